@@ -1,0 +1,6 @@
+#include "engine/settings.h"
+
+Settings& settings() {
+    static Settings instance;
+    return instance;
+}
