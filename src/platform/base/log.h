@@ -1,0 +1,18 @@
+#pragma once
+
+// Where log lines end up: standard error, unless another sink is set. Any thread may log.
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+enum class LogPriority { Error, Warning, Info };
+
+using LogSink = std::function<void(LogPriority, std::string_view tag, std::string_view text)>;
+
+void writeLog(LogPriority priority, std::string_view tag, std::string_view text);
+/// Returns the sink that it replaces. An empty sink stands for standard error.
+LogSink setLogSink(LogSink sink);
+
+}  // namespace platform
