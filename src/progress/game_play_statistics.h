@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-enum class Faction : int;
+#include "data/faction.h"
 
 namespace json {
 class Value;
@@ -13,7 +13,7 @@ class Value;
 // One counter for the zombies and one for the humans.
 template <typename T>
 struct PerFaction {
-    std::array<T, 2> values{};
+    std::array<T, kFactionCount> values{};
 
     T& operator[](Faction faction) { return values[static_cast<std::size_t>(faction)]; }
     const T& operator[](Faction faction) const { return values[static_cast<std::size_t>(faction)]; }

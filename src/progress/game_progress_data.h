@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/equip_type.h"
 #include "progress/dungeon_progress_data.h"
 #include "progress/game_play_statistics.h"
 #include "progress/game_resource_data.h"
@@ -19,8 +20,6 @@
 #include "progress/shop/shop_ad_item.h"
 #include "progress/user_building_upgrade_data.h"
 #include "progress/zombie_upgrade_data.h"
-
-enum class EquipType : int;
 
 // The population that the next conquest must kill; the server may change it.
 extern long long g_serverWorldPopulation;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/singleton.h"
+#include "online/login_data.h"
 #include "online/network_statics_data.h"
 #include "progress/game_progress_data.h"
-#include "progress/login_type.h"
 
 class hxSave : public hxSingleton<hxSave> {
 public:
@@ -31,8 +31,8 @@ public:
     void setLanguage(int language) { m_config.language = language; }
     bool isEnabledIdleTimer() const { return m_config.idleTimerEnabled != 0; }
     void setEnableIdleTimer(bool enable) { m_config.idleTimerEnabled = enable; }
-    LoginType getCurrentLoginType() const { return m_config.loginType; }
-    void setCurrentLoginType(LoginType type, bool reportToServer);
+    int getCurrentLoginType() const { return m_config.loginType; }
+    void setCurrentLoginType(int type, bool reportToServer);
     bool saveConfig() const;
     bool loadConfig();
 
@@ -113,7 +113,7 @@ private:
         std::uint8_t usePush = 1;
         std::uint8_t hideBloodEffect = 0;
         std::int32_t language = 0;
-        LoginType loginType = LoginType::None;
+        std::int32_t loginType = kLoginNone;
         std::int32_t idleTimerEnabled = 0;
         std::array<std::uint8_t, 8> reserved{};
     };

@@ -9,7 +9,4 @@ class hxPurchaseListener : public virtual platform::Trackable {
 public:
     virtual void purchaseSuccess(const std::string& productId) = 0;
     virtual void purchaseFail(const std::string& productId) = 0;
-
-protected:
-    ~hxPurchaseListener() = default;
 };

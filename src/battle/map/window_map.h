@@ -1,0 +1,6 @@
+// A layer that shows one large map, which the player pans with one finger and zooms with two.
+#pragma once
+
+#include "platform/scene/layer.h"
+
+class hxWindowMap : public platform::Layer {};

@@ -1,0 +1,10 @@
+// The two sides of every battle.
+#pragma once
+
+enum class Faction : int { Zombie = 0, Human = 1 };
+
+inline constexpr int kFactionCount = 2;
+
+constexpr Faction getOpponent(Faction faction) {
+    return faction == Faction::Zombie ? Faction::Human : Faction::Zombie;
+}

@@ -1,0 +1,21 @@
+// The hub of the game: it owns the managers and knows what is being played.
+#pragma once
+
+#include <string>
+
+#include "engine/singleton.h"
+#include "online/facebook.h"
+#include "online/game_center.h"
+
+class hxGameMap;
+
+class hxGame : public hxSingleton<hxGame>, public hxGameCenterListener, public hxFacebookListener {
+public:
+    // Null outside a stage.
+    hxGameMap* getCurrentGameMap() const;
+
+    void playSound(const std::string& name);
+
+    // A note for developers; released builds show none.
+    [[gnu::format(printf, 1, 2)]] static void showDebugToast(const char* /*format*/, ...) {}
+};

@@ -1,0 +1,16 @@
+// The envelope of the save file: a 32-bit length, then that many bytes of scrambled text.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+// Scrambles, and unscrambles again. It keeps casual editors out, no more.
+void scrambleSaveData(std::span<char> bytes);
+
+// Returns only once the text is on the disk. The file that had the name until then becomes `backupName`. Wherever
+// this fails or the process dies, the newest complete save is under `name`, or else under `backupName`.
+bool writeSaveFile(const std::string& name, const std::string& backupName, std::string text);
+
+// Nothing when the file is missing or shorter than it says.
+std::optional<std::string> readSaveFile(const std::string& name);
