@@ -64,9 +64,9 @@ public:
     virtual Size getContentSize() const { return m_contentSize; }
     /// The point of the box, from 0 to 1 on each axis, that lies at the position and about which it turns and scales.
     virtual void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
-    Vec2 getAnchorPoint() const { return m_anchor; }
+    virtual Vec2 getAnchorPoint() const { return m_anchor; }
     /// Places the box by its lower-left corner; it still turns and scales about the anchor.
-    void setIgnoreAnchorForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
+    virtual void setIgnoreAnchorForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
 
     virtual void setScale(float scale) { m_scale = {scale, scale}; }
     virtual void setScale(float x, float y) { m_scale = {x, y}; }
@@ -76,8 +76,11 @@ public:
     float getScaleX() const { return m_scale.x; }
     float getScaleY() const { return m_scale.y; }
     /// Angles are in degrees, clockwise.
-    virtual void setRotation(float degrees) { m_rotation = degrees; }
+    virtual void setRotation(float degrees) { m_rotation = m_baselineRotation = degrees; }
     float getRotation() const { return m_rotation; }
+    /// These turn the box's upright edges alone, and its baseline alone; a rotation turns both.
+    virtual void setRotationSkewX(float degrees) { m_rotation = degrees; }
+    virtual void setRotationSkewY(float degrees) { m_baselineRotation = degrees; }
     virtual void setSkewX(float degrees) { m_skew.x = degrees; }
     virtual void setSkewY(float degrees) { m_skew.y = degrees; }
     float getSkewX() const { return m_skew.x; }
@@ -160,6 +163,7 @@ private:
     Vec2 m_skew;
     Size m_contentSize;
     float m_rotation = 0;
+    float m_baselineRotation = 0;
     Color3B m_color;
     std::uint8_t m_opacity = 255;
 
