@@ -1,0 +1,13 @@
+#include "platform/scene/layer.h"
+
+#include "platform/scene/director.h"
+
+namespace platform {
+
+Layer::Layer() {
+    setIgnoreAnchorForPosition(true);
+    Node::setAnchorPoint(kAnchorCentre);
+    Node::setContentSize(Director::get().getWindowSize());
+}
+
+}  // namespace platform
