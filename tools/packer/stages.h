@@ -1,0 +1,29 @@
+// The stages of the packer. Each reads one kind of source under content/ and adds what it yields to the package.
+#pragma once
+
+#include <filesystem>
+
+namespace packer {
+
+class Diagnostics;
+class Package;
+class SvgLibrary;
+
+// What every stage works with.
+struct Workshop {
+    std::filesystem::path content;
+    std::filesystem::path font;
+    SvgLibrary& svgs;
+    Package& package;
+    Diagnostics& diagnostics;
+};
+
+// content/art/GROUP/**.svg, for each GROUP that has a list GROUP_res: one still picture to a file.
+void addDrawings(const Workshop& workshop);
+void addShaders(const Workshop& workshop);
+void addFont(const Workshop& workshop);
+
+// Runs every stage, and checks that what they added fits together.
+void addAllContent(const Workshop& workshop);
+
+}  // namespace packer
