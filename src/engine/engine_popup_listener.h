@@ -7,6 +7,4 @@ class hxEnginePopupListener : public virtual platform::Trackable {
 public:
     virtual void clickPopupWindow(void* boxId, int buttonIndex) = 0;
 
-protected:
-    ~hxEnginePopupListener() = default;
 };

@@ -44,7 +44,7 @@ public:
     bool seek(int offset, int whence);
     // The number of bytes between the position and the end, to check a stored length against.
     long long getRemainingSize() const;
-    // Whether everything written reached the disk; true when nothing is open.
+    // Whether everything written was accepted, the final flush included; true when nothing is open.
     bool close();
 
     // Each answers 1 when the whole value went through, else 0.
@@ -73,11 +73,12 @@ public:
     static const char* readLine(const char* source, std::span<char> destination);
 
 private:
+    bool open(const std::string& path, const char* mode);
     template <typename T>
     T readValue();
 
     static std::string m_resourceRootPath;
 
     std::FILE* m_file = nullptr;
-    bool m_hasWritten = false;
+    bool m_writeFailed = false;
 };

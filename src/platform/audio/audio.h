@@ -28,7 +28,8 @@ public:
     float getMusicVolume() const { return m_musicVolume; }
 
     void preloadEffect(const std::string& path);
-    // Plays once at a gain from 0 to 1. With every voice busy, the oldest effect gives way.
+    // Plays once at a gain from 0 to 1. With every voice busy, the oldest effect gives way. Requests for one effect
+    // at the same instant count as one.
     void playEffect(const std::string& path, float gain = 1.0f);
     void stopAllEffects();
     int getPlayingEffectCount() const;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,10 +50,16 @@ public:
 
 private:
     class Worker;
+    using RequestId = unsigned long long;
 
     HttpClient();
     ~HttpClient();
 
+    void complete(RequestId id, const HttpResponse& response);
+
+    // Completions stay on the main thread; the worker knows requests by their ids alone.
+    std::map<RequestId, Completion> m_completions;
+    RequestId m_lastId = 0;
     std::unique_ptr<Worker> m_worker;
 };
 

@@ -1,0 +1,124 @@
+#include "engine/object.h"
+
+#include <algorithm>
+
+#include "engine/sprites/gx_sprite.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+auto hasName(std::string_view name) {
+    return [name](const auto& slot) { return slot && slot->getName() == name; };
+}
+
+}  // namespace
+
+hxObject::~hxObject() { clearAllComponent(); }
+
+void hxObject::setPos(const CVector2<float>& position) {
+    setPosition(position);
+    m_pos = position;
+}
+
+void hxObject::setDrawPriority(int priority) {
+    m_drawPriority = priority;
+    setLocalZOrder(priority);
+}
+
+void hxObject::setSprite(hxGxSprite* sprite) {
+    const platform::Retained<hxGxSprite> keptAlive(sprite);
+    if (m_sprite) m_sprite->removeFromParent();
+    m_sprite = sprite;
+    if (sprite) addChild(sprite, 0);
+}
+
+bool hxObject::isCollidedWithRect(const hxRect<float>& rect) {
+    return m_sprite && rect.overlaps(m_sprite->getCollisionRect(m_pos, getScale()));
+}
+
+void hxObject::addGameComponent(std::unique_ptr<hxObjectComponent> component, bool replace) {
+    if (replace) removeGameComponent(component->getName(), true);
+    component->m_parent = this;
+    if (m_updating) {
+        m_pendingComponents.push_back(std::move(component));
+    } else {
+        insertComponent(std::move(component));
+    }
+}
+
+void hxObject::insertComponent(Slot component) {
+    if (isExistGameComponent(component->getName())) {
+        m_retiredComponents.push_back(std::move(component));
+        return;
+    }
+    const auto runsLater = [&](const Slot& slot) { return slot && slot->m_updateOrder > component->m_updateOrder; };
+    const auto place = std::ranges::find_if(m_components, runsLater);
+    m_components.insert(place, std::move(component));
+}
+
+void hxObject::removeGameComponent(std::string_view name, bool immediately) {
+    const auto found = std::ranges::find_if(m_components, hasName(name));
+    if (found == m_components.end()) return;
+    if (immediately) {
+        vacate(*found);
+    } else {
+        (*found)->m_markedForRemoval = true;
+    }
+}
+
+hxObjectComponent* hxObject::getGameComponent(std::string_view name) const {
+    const auto found = std::ranges::find_if(m_components, hasName(name));
+    return found != m_components.end() ? found->get() : nullptr;
+}
+
+void hxObject::clearAllComponent() {
+    for (Slot& slot : m_components) {
+        vacate(slot);
+    }
+    if (m_updating || m_messageDepth > 0) return;
+    m_pendingComponents.clear();
+    m_retiredComponents.clear();
+}
+
+// During an update or a message the component may be the very one that is running.
+void hxObject::vacate(Slot& slot) {
+    if (m_updating || m_messageDepth > 0) {
+        m_retiredComponents.push_back(std::move(slot));
+    } else {
+        slot.reset();
+    }
+}
+
+void hxObject::setMessage(const hxMessage& message) {
+    ++m_messageDepth;
+    for (const Slot& slot : m_components) {
+        if (slot) slot->handleMessage(message);
+    }
+    --m_messageDepth;
+}
+
+void hxObject::update(float dt) {
+    m_updating = true;
+    for (auto slot = m_components.begin(); slot != m_components.end();) {
+        if (*slot && !(*slot)->m_markedForRemoval) {
+            (*slot)->update(dt);
+            ++slot;
+        } else {
+            // Destroyed before the slot goes, because a destructor may walk the list.
+            slot->reset();
+            slot = m_components.erase(slot);
+        }
+    }
+    for (Slot& component : m_pendingComponents) {
+        insertComponent(std::move(component));
+    }
+    m_pendingComponents.clear();
+    m_updating = false;
+}
+
+void hxObject::draw(platform::Renderer& renderer, const platform::Affine& toWorld) {
+    for (const Slot& slot : m_components) {
+        if (!slot || !slot->m_draw) continue;
+        renderer.runCommand(toWorld, [&] { slot->onDraw(toWorld); });
+    }
+}
