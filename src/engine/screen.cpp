@@ -24,4 +24,4 @@ int getTextureFontSize(int size) { return platform::truncateTo<int>(static_cast<
 
 std::string TEXTURE_FONT_NAME(bool ttf) { return ttf ? "font/NanumGothicBold.otf" : ""; }
 
-bool isBackButton(int keyCode) { return keyCode == 6; }
+bool isBackButton(platform::Key key) { return key == platform::Key::Back; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "platform/input/listener.h"
 
 inline constexpr float kDesignWidth = 640.0f;
 inline constexpr float kDesignHeight = 960.0f;
@@ -20,4 +21,4 @@ int getTextureFontSize(int size);
 // The game's font file, or the empty text that stands for the system font.
 std::string TEXTURE_FONT_NAME(bool ttf);
 
-bool isBackButton(int keyCode);
+bool isBackButton(platform::Key key);
