@@ -1,6 +1,6 @@
 #pragma once
 
-// Colours with 8 bits a channel. Alpha is straight here; the renderer premultiplies.
+// Colours. Alpha is straight here; the renderer premultiplies.
 
 #include <cstdint>
 
@@ -18,6 +18,11 @@ struct Color4B {
     constexpr bool operator==(const Color4B&) const = default;
 
     constexpr Color3B rgb() const { return {r, g, b}; }
+};
+
+/// Channels from 0 to 1.
+struct Color4F {
+    float r = 0, g = 0, b = 0, a = 0;
 };
 
 constexpr Color4B withAlpha(Color3B color, std::uint8_t alpha = 255) {
