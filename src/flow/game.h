@@ -9,10 +9,17 @@
 
 class hxGameMap;
 
+namespace platform {
+class Shader;
+}
+
 class hxGame : public hxSingleton<hxGame>, public hxGameCenterListener, public hxFacebookListener {
 public:
     // Null outside a stage.
     hxGameMap* getCurrentGameMap() const;
+
+    // Draws locked and disabled things grey; null until the shaders are built.
+    platform::Shader* getGlProgramStateGreyScale() const;
 
     void playSound(const std::string& name);
 

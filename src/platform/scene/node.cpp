@@ -119,10 +119,11 @@ void Node::setLocalZOrder(int zOrder) {
 
 Affine Node::getNodeToParentTransform() const {
     Affine transform{m_scale.x, 0, 0, m_scale.y, 0, 0};
-    if (m_rotation != 0) {
-        const float cosine = std::cos(m_rotation * kRadiansPerDegree);
-        const float sine = std::sin(m_rotation * kRadiansPerDegree);
-        transform = Affine{cosine, -sine, sine, cosine, 0, 0} * transform;
+    if (m_rotation != 0 || m_baselineRotation != 0) {
+        const float baseline = m_baselineRotation * kRadiansPerDegree;
+        const float upright = m_rotation * kRadiansPerDegree;
+        const Affine turn{std::cos(baseline), -std::sin(baseline), std::sin(upright), std::cos(upright), 0, 0};
+        transform = turn * transform;
     }
     if (m_skew != Vec2{}) {
         transform = transform *
