@@ -5,7 +5,6 @@
 #include "engine/game_math.h"
 #include "engine/lib.h"
 #include "engine/ui/number_display.h"
-#include "engine/ui/time_display.h"
 
 using platform::Vec2;
 using testing::ElementsAre;

@@ -12,6 +12,12 @@ namespace {
 
 class ResourceLists : public SpriteFixture {
 protected:
+    /// Writes a file outside the assets and returns its path.
+    std::string writeFile(const std::string& name, const std::string& text) const {
+        m_environment.storage.write(name, text);
+        return m_environment.storage.pathOf(name);
+    }
+
     template <class Record>
     static const Record& record(const std::string& id) {
         return dynamic_cast<const Record&>(*resources().getSpriteData(id));
@@ -39,7 +45,7 @@ TEST_F(ResourceLists, ReadsAttributesAndFallsBackToDefaults) {
     EXPECT_EQ(bare.collisionRect, kUnsetRect);
 
     const auto& full = record<hxResourceSpriteData>("full");
-    EXPECT_EQ(full.textureFile, pathOf("t.png"));
+    EXPECT_EQ(full.textureFile, "t.png");
     EXPECT_EQ(std::tuple(full.sourceX, full.sourceY, full.sourceWidth, full.sourceHeight), std::tuple(1, 2, 3, 4));
     EXPECT_FLOAT_EQ(full.rotation, std::numbers::pi_v<float> / 2);
     EXPECT_EQ(full.rects[2], (hxRect<float>{1, 2, 3, 4}));
@@ -70,8 +76,18 @@ TEST_F(ResourceLists, AListLoadsOnceUnlessForcedAndLaterIdsWin) {
     EXPECT_EQ(resources().getSpriteData("a")->kind, SpriteKind::Frame);
 }
 
+TEST_F(ResourceLists, AListOutsideTheAssetsNamesFilesUnderTheRootPath) {
+    resources().setRootPath("/mods");
+    const std::string path = writeFile("mod.xml", R"(<resource for_tile="true">
+        <sprite id="tile" texturename="t.png"/><sound id="hit" name="h.wav"/></resource>)");
+    ASSERT_TRUE(resources().loadResourceFile(path, false, false));
+    EXPECT_EQ(record<hxResourceSpriteData>("tile").textureFile, "/mods/t.png");
+    EXPECT_TRUE(record<hxResourceSpriteData>("tile").forTile);
+    EXPECT_EQ(resources().getSoundData("hit").path, "/mods/h.wav");
+}
+
 TEST_F(ResourceLists, ABrokenListLogsAnErrorAndStillCountsAsLoaded) {
-    for (const std::string& path : {pathOf("missing.xml"), writeFile("empty.xml", ""),
+    for (const std::string& path : {m_environment.storage.pathOf("missing.xml"), writeFile("empty.xml", ""),
                                     writeFile("cut.xml", "<resource><sprite id='x'/><sprite id='y"),
                                     writeFile("unclosed.xml", "<resource><sprite id='x'/>"),
                                     writeFile("crossed.xml", "<resource><spritelist id='x'></resource>")}) {
@@ -113,13 +129,13 @@ TEST_F(ResourceLists, PreloadingReachesNestedSpritesAndAllowsLaterOnes) {
     declare(R"(<anisprite id="ani"><anidata sprite="a"/><anidata sprite="later"/><anidata sprite="frame"/></anisprite>
                <spritelist id="later"/>)",
             /*preload=*/true);
-    EXPECT_TRUE(cache.contains(pathOf("a.png")));
-    EXPECT_TRUE(cache.contains(pathOf("b.png")));
-    EXPECT_FALSE(cache.contains(pathOf("c.png")));
+    EXPECT_TRUE(cache.contains("a.png"));
+    EXPECT_TRUE(cache.contains("b.png"));
+    EXPECT_FALSE(cache.contains("c.png"));
 
     sprites().clearGxSpriteTexture("ani");
-    EXPECT_FALSE(cache.contains(pathOf("a.png")));
-    EXPECT_FALSE(cache.contains(pathOf("b.png")));
+    EXPECT_FALSE(cache.contains("a.png"));
+    EXPECT_FALSE(cache.contains("b.png"));
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(Sprites, ClearingTexturesLetsGoOfTheMembersSafely) {
     unit->clearTextures(false);
 
     EXPECT_FALSE(member);
-    EXPECT_FALSE(TextureCache::instance().contains(pathOf("c.png")));
+    EXPECT_FALSE(TextureCache::instance().contains("c.png"));
     EXPECT_EQ(unit->getCurrentSprite(), nullptr);
     unit->setAlpha(0);
     unit->update(1);
