@@ -30,7 +30,9 @@ std::string resourcePathOf(const std::string& name) {
     return path;
 }
 
-void cutAtNul(std::string& text) { text.resize(std::strlen(text.c_str())); }
+void cutAtNul(std::string& text) {
+    text.resize(std::strlen(text.c_str()));
+}
 
 const char* findLine(const char* source, std::string_view& line) {
     if (*source == '\0') return nullptr;
@@ -50,30 +52,46 @@ const char* findLine(const char* source, std::string_view& line) {
 
 std::string hxFile::m_resourceRootPath;
 
-hxFile::~hxFile() { close(); }
+hxFile::~hxFile() {
+    close();
+}
 
-void hxFile::getRealPath(const std::string& name, std::string& out) { jni_getRealPath(name, out); }
+void hxFile::getRealPath(const std::string& name, std::string& out) {
+    jni_getRealPath(name, out);
+}
 
 void hxFile::getResourcePath(const std::string& name, std::string& out) {
     out = m_resourceRootPath.empty() ? name : m_resourceRootPath + "/" + name;
 }
 
-void hxFile::setResourceRootPath(const std::string& path) { m_resourceRootPath = path; }
+void hxFile::setResourceRootPath(const std::string& path) {
+    m_resourceRootPath = path;
+}
 
-const std::string& hxFile::getResourceRootPath() { return m_resourceRootPath; }
+const std::string& hxFile::getResourceRootPath() {
+    return m_resourceRootPath;
+}
 
-std::string hxFile::getFileExtension(const std::string& name) { return name.substr(name.rfind('.') + 1); }
+std::string hxFile::getFileExtension(const std::string& name) {
+    return name.substr(name.rfind('.') + 1);
+}
 
-bool hxFile::isExistPath(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool hxFile::isExistPath(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 bool hxFile::isDirectoryByPath(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_directory(path, ignored);
 }
 
-bool hxFile::isExistFile(const std::string& name) { return isExistPath(realPathOf(name)); }
+bool hxFile::isExistFile(const std::string& name) {
+    return isExistPath(realPathOf(name));
+}
 
-bool hxFile::deleteFile(const std::string& name) { return std::remove(realPathOf(name).c_str()) == 0; }
+bool hxFile::deleteFile(const std::string& name) {
+    return std::remove(realPathOf(name).c_str()) == 0;
+}
 
 bool hxFile::renameFile(const std::string& from, const std::string& to) {
     return std::rename(realPathOf(from).c_str(), realPathOf(to).c_str()) == 0;
@@ -95,7 +113,9 @@ std::optional<std::string> hxFile::getFileData(const std::string& path) {
     return data;
 }
 
-std::optional<std::string> hxFile::getAppFileData(const std::string& name) { return getFileData(realPathOf(name)); }
+std::optional<std::string> hxFile::getAppFileData(const std::string& name) {
+    return getFileData(realPathOf(name));
+}
 
 std::optional<std::string> hxFile::getResourceFileData(const std::string& name) {
     return getAssetData(resourcePathOf(name));
@@ -114,9 +134,13 @@ bool hxFile::isExistResourceFile(const std::string& name) {
     return isExistAssetFile(path) || !platform::Files::find(path).empty();
 }
 
-bool hxFile::wOpenF(const std::string& name) { return open(realPathOf(name), "wb"); }
+bool hxFile::wOpenF(const std::string& name) {
+    return open(realPathOf(name), "wb");
+}
 
-bool hxFile::rOpenF(const std::string& name, const std::string& mode) { return open(realPathOf(name), mode.c_str()); }
+bool hxFile::rOpenF(const std::string& name, const std::string& mode) {
+    return open(realPathOf(name), mode.c_str());
+}
 
 bool hxFile::open(const std::string& path, const char* mode) {
     close();
@@ -125,7 +149,9 @@ bool hxFile::open(const std::string& path, const char* mode) {
     return m_file != nullptr;
 }
 
-bool hxFile::seek(int offset, int whence) { return m_file && std::fseek(m_file, offset, whence) == 0; }
+bool hxFile::seek(int offset, int whence) {
+    return m_file && std::fseek(m_file, offset, whence) == 0;
+}
 
 long long hxFile::getRemainingSize() const {
     if (!m_file) return 0;
@@ -134,6 +160,10 @@ long long hxFile::getRemainingSize() const {
     const long end = std::ftell(m_file);
     std::fseek(m_file, position, SEEK_SET);
     return std::max(end - position, 0L);
+}
+
+bool hxFile::flushToDisk() {
+    return m_file && std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
 }
 
 bool hxFile::close() {
@@ -149,11 +179,17 @@ int hxFile::write(const void* data, int size) {
     return 0;
 }
 
-int hxFile::writeInt(int value) { return write(&value, sizeof value); }
+int hxFile::writeInt(int value) {
+    return write(&value, sizeof value);
+}
 
-int hxFile::writeFloat(float value) { return write(&value, sizeof value); }
+int hxFile::writeFloat(float value) {
+    return write(&value, sizeof value);
+}
 
-int hxFile::writeDouble(double value) { return write(&value, sizeof value); }
+int hxFile::writeDouble(double value) {
+    return write(&value, sizeof value);
+}
 
 int hxFile::writeBool(bool value) {
     const char byte = value ? 1 : 0;
@@ -176,15 +212,25 @@ T hxFile::readValue() {
     return read(&value, sizeof value) ? value : T{};
 }
 
-signed char hxFile::readByte() { return readValue<signed char>(); }
+signed char hxFile::readByte() {
+    return readValue<signed char>();
+}
 
-int hxFile::readInt() { return readValue<int>(); }
+int hxFile::readInt() {
+    return readValue<int>();
+}
 
-float hxFile::readFloat() { return readValue<float>(); }
+float hxFile::readFloat() {
+    return readValue<float>();
+}
 
-double hxFile::readDouble() { return readValue<double>(); }
+double hxFile::readDouble() {
+    return readValue<double>();
+}
 
-bool hxFile::readBool() { return readByte() != 0; }
+bool hxFile::readBool() {
+    return readByte() != 0;
+}
 
 void hxFile::readString(std::string& out) {
     out.clear();

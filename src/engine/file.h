@@ -44,6 +44,8 @@ public:
     bool seek(int offset, int whence);
     // The number of bytes between the position and the end, to check a stored length against.
     long long getRemainingSize() const;
+    // Waits until what was written is on the disk itself, where a power cut cannot undo it.
+    bool flushToDisk();
     // Whether everything written was accepted, the final flush included; true when nothing is open.
     bool close();
 

@@ -1,0 +1,76 @@
+#include "progress/save_file.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/file.h"
+#include "engine/logger.h"
+#include "flow/game.h"
+
+namespace {
+
+constexpr int kMinTextSize = 2;
+
+bool writeToDisk(const std::string& name, const std::string& bytes) {
+    hxFile file;
+    if (!file.wOpenF(name)) {
+        hxLogger::log(LogLevel::Error, "wopen fail!");
+        return false;
+    }
+    return file.writeString(bytes) && file.flushToDisk() && file.close();
+}
+
+}  // namespace
+
+void scrambleSaveData(std::span<char> bytes) {
+    // Every save file depends on these bytes: they can never change.
+    constexpr std::array<std::uint8_t, 15> SAVE_SCRAMBLE_TABLE = {0x9c, 0x41, 0xe7, 0x1b, 0xb2, 0x58, 0xd3, 0x86,
+                                                                  0x2f, 0xfa, 0x65, 0xc9, 0x17, 0xae, 0x73};
+    if (bytes.size() < SAVE_SCRAMBLE_TABLE.size()) return;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(bytes[i] ^ SAVE_SCRAMBLE_TABLE[i % SAVE_SCRAMBLE_TABLE.size()]);
+    }
+}
+
+bool writeSaveFile(const std::string& name, const std::string& backupName, std::string text) {
+    if (text.size() < kMinTextSize) {
+        hxLogger::log(LogLevel::Error, "save file size small!!! %d", static_cast<int>(text.size()));
+        return false;
+    }
+    scrambleSaveData(text);
+
+    // Neither older file is touched before the new one is whole; from there on each step is one atomic rename.
+    const std::string temporaryName = name + ".tmp";
+    const bool saved = writeToDisk(temporaryName, text) &&
+                       (!hxFile::isExistFile(name) || hxFile::renameFile(name, backupName)) &&
+                       hxFile::renameFile(temporaryName, name);
+    if (!saved) hxFile::deleteFile(temporaryName);
+    return saved;
+}
+
+std::optional<std::string> readSaveFile(const std::string& name) {
+    if (!hxFile::isExistFile(name)) {
+        hxGame::showDebugToast("loadGame not exist");
+        return std::nullopt;
+    }
+    hxFile file;
+    if (!file.rOpenF(name)) {
+        hxGame::showDebugToast("loadGame open fail");
+        return std::nullopt;
+    }
+    const int size = file.readInt();
+    if (size < kMinTextSize) {
+        hxLogger::log(LogLevel::Error, "load file size=1 so pass");
+        hxGame::showDebugToast("loadGame ?? filesize=%d", size);
+        return std::nullopt;
+    }
+    if (size > file.getRemainingSize()) {
+        hxLogger::log(LogLevel::Error, "%s is shorter than the %d bytes it announces", name.c_str(), size);
+        return std::nullopt;
+    }
+
+    std::string text(size, '\0');
+    if (!file.read(text.data(), size)) return std::nullopt;
+    scrambleSaveData(text);
+    return text.substr(0, text.find('\0'));
+}
