@@ -71,6 +71,14 @@ T* construct(Args&&... args) {
     return object;
 }
 
+/// Constructs an object that stays out of the pool: the result is its only owner.
+template <class T, class... Args>
+Retained<T> retainNew(Args&&... args) {
+    Retained<T> owner(new T(std::forward<Args>(args)...));
+    owner->release();
+    return owner;
+}
+
 /// Constructs an object and calls its `init` with the arguments. The result is autoreleased, or null if `init` refused.
 template <class T, class... Args>
 T* create(Args&&... args) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/bounds.h"
 #include "platform/render/material.h"
 #include "platform/render/vertex.h"
 
@@ -32,7 +33,7 @@ public:
     static Renderer* current();
 
     /// The pixels of the window that the world fills. Without one, a world unit is a pixel.
-    void setViewport(const Rect& pixels) { m_requestedViewport = pixels; }
+    void setViewport(const Rect& pixels) { m_viewport = pixels; }
 
     void beginFrame(Size worldSize);
     void endFrame();
@@ -52,6 +53,9 @@ public:
     void drawQuads(std::span<const Quad> quads, const Material& material, const Affine& toWorld);
     /// Draws `quadCount` times six indices of the mesh, from those of `firstQuad` on, in one call.
     void drawMesh(Mesh& mesh, int firstQuad, int quadCount, const Material& material, const Affine& toWorld);
+    void drawQuad(const Quad& quad, const Material& material, const Affine& toWorld) {
+        drawQuads({&quad, 1}, material, toWorld);
+    }
     void fillRect(const Rect& world, Color4B color);
 
     /// Runs a custom draw command at this place in the drawing order, with `toWorld` loaded for the shapes below.
@@ -66,18 +70,18 @@ public:
 
 private:
     void flush();
-    Rect toPixels(const Rect& world) const;
 
     std::unique_ptr<Batcher> m_batcher;
     std::unique_ptr<GpuDevice> m_device;
-    std::optional<Rect> m_requestedViewport;
-    Rect m_viewport;
-    Size m_worldSize;
+    std::optional<Rect> m_viewport;
     float m_pixelScale = 1;
-    std::vector<Rect> m_clips;  ///< The first is the whole world.
+    std::vector<Bounds> m_clips;  ///< The first is the whole world.
     Affine m_commandTransform;
     std::vector<Quad> m_placedQuads;
     Stats m_stats;
 };
+
+/// The corners of a regular polygon that stands in for a circle, anticlockwise from its right.
+std::vector<Vec2> circlePoints(Vec2 centre, float radius, int segments);
 
 }  // namespace platform

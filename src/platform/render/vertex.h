@@ -40,9 +40,13 @@ struct TexCoords {
 };
 
 Quad makeQuad(const Rect& area, const TexCoords& coords, Color4B premultipliedColor);
+/// A quad whose second triangle has no area, so that triangles batch with everything else.
+Quad makeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
-Color4B premultiply(Color4B color);
+Color4B premultiply(Color4B color, std::uint8_t opacity = 255);
 Color4B premultiply(Color3B color, std::uint8_t opacity);
 Color4B premultiply(const Color4F& color);
+/// Multiplies channel by channel, as a tint does.
+Color4B modulate(Color4B a, Color4B b);
 
 }  // namespace platform

@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/vertex.h"
+#include "platform/render/bounds.h"
 
 namespace platform {
 
 class Font;
 class Renderer;
 
-/// A stroke about each glyph, or a copy of the text behind it.
+/// A stroke about each glyph; none at width 0.
 struct TextOutline {
     Color4B color;
     float width = 0;
@@ -18,6 +18,7 @@ struct TextOutline {
     bool operator==(const TextOutline&) const = default;
 };
 
+/// A copy of the text behind it.
 struct TextShadow {
     Color4B color;
     Vec2 offset;
@@ -51,7 +52,8 @@ private:
         Vec2 pen;
     };
 
-    Rect getBounds(const TextPaint& paint) const;
+    /// A box that holds all the ink, with room to spare.
+    Rect getReach(const TextPaint& paint) const;
     float chooseRasterScale(float screenScale);
     void buildQuads();
     void addLayer(float outlineWidth, Vec2 offset, Color4B color);
@@ -59,8 +61,7 @@ private:
     Font* m_font = nullptr;
     float m_fontSize = 0;
     std::vector<Glyph> m_glyphs;
-    Vec2 m_lowestPen;
-    Vec2 m_highestPen;
+    Bounds m_pens;
     float m_lastScreenScale = 0;
 
     std::vector<Quad> m_quads;  ///< In raster pixels; made for the three values below.

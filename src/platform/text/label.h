@@ -39,6 +39,9 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    struct Layout;
+
+    Layout layOut() const;
     void onLayoutChanged();
     void placeGlyphs();
 

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct TextLine;
+
 /// A paragraph made of differently styled texts and of nodes, such as spacers, that flow with them. It either takes
 /// the size of all its elements on one row, or keeps its content size and wraps at that width, downward from the top
 /// of the content box. It is anchored at its centre, and its opacity fades its texts.
@@ -41,6 +43,7 @@ public:
     /// The distance between wrapped rows. At 0, as at first, each row is as high as its highest element.
     void setRowHeight(float height);
 
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
@@ -51,8 +54,11 @@ private:
         GlyphRun run;
     };
     struct Flow;
+    struct RowMetrics;
 
     Flow gatherFlow() const;
+    RowMetrics measureRow(const Flow& flow, const TextLine& line) const;
+    void placeRow(const Flow& flow, const TextLine& line, float baseline, float bottom);
 
     std::vector<Element> m_elements;
     bool m_fitsContent = true;
