@@ -29,6 +29,12 @@ Bounds place(Quad& quad, const Affine& toWorld) {
     return bounds;
 }
 
+/// From the middle of a line to its left edge.
+Vec2 edgeOffset(Vec2 from, Vec2 to, float width) {
+    const Vec2 along = to - from;
+    return along == Vec2{} ? Vec2{} : Vec2{-along.y, along.x} * (width / 2 / along.length());
+}
+
 Vertex plainVertex(Vec2 point, Color4B color) {
     return {point.x, point.y, 0, color};
 }
@@ -123,11 +129,7 @@ void Renderer::fillPolygon(std::span<const Vec2> points, const Color4F& color) {
 }
 
 void Renderer::drawLine(Vec2 from, Vec2 to, const Color4F& color, float width) {
-    const Vec2 along = to - from;
-    const float length = along.length();
-    if (length == 0) return;
-
-    const Vec2 aside = Vec2{-along.y, along.x} * (width / 2 / length);
+    const Vec2 aside = edgeOffset(from, to, width);
     const Color4B paint = premultiply(color);
     drawQuad({plainVertex(from - aside, paint), plainVertex(from + aside, paint), plainVertex(to - aside, paint),
               plainVertex(to + aside, paint)},
@@ -135,10 +137,18 @@ void Renderer::drawLine(Vec2 from, Vec2 to, const Color4F& color, float width) {
 }
 
 void Renderer::drawPolygon(std::span<const Vec2> points, const Color4F& color, float width) {
-    // Two points make one line, not the same line twice.
-    const size_t edges = points.size() == 2 ? 1 : points.size();
-    for (size_t i = 0; i < edges; ++i) {
-        drawLine(points[i], points[(i + 1) % points.size()], color, width);
+    if (points.size() == 2) return drawLine(points[0], points[1], color, width);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2 from = points[i];
+        const Vec2 corner = points[(i + 1) % points.size()];
+        const Vec2 next = points[(i + 2) % points.size()];
+        drawLine(from, corner, color, width);
+
+        // Two edges leave a notch on the outside of their corner.
+        const Vec2 before = edgeOffset(from, corner, width);
+        const Vec2 after = edgeOffset(corner, next, width);
+        const float outside = before.x * after.y > before.y * after.x ? -1 : 1;
+        fillPolygon(std::array{corner, corner + before * outside, corner + after * outside}, color);
     }
 }
 
