@@ -25,7 +25,7 @@ SheetLines splitSheet(const std::string& text, SheetHeader header);
 std::string encodeSheet(std::string_view text);
 std::string decodeSheet(std::string_view fileContents);
 
-// Decrypts the whole blocks of `data` with the first 16 bytes of `key`. The text ends at its first NUL.
+// Decrypts with the first 16 bytes of `key`. The text ends at its first NUL, and is empty for a broken last block.
 std::string aes_decrypt(const std::string& key, const unsigned char* data, int length);
 
 // Masks a line in place with a repeating key without ever producing a NUL; each undoes the other.
