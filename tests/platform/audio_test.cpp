@@ -1,0 +1,90 @@
+#include "platform/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string littleEndian(std::uint32_t value, std::size_t size) {
+    return {reinterpret_cast<const char*>(&value), size};
+}
+
+// 8-bit mono at 8 kHz.
+std::string silentWave(std::uint32_t milliseconds) {
+    const std::uint32_t samples = milliseconds * 8;
+    return "RIFF" + littleEndian(36 + samples, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
+           littleEndian(1, 2) + littleEndian(8000, 4) + littleEndian(8000, 4) + littleEndian(1, 2) +
+           littleEndian(8, 2) + "data" + littleEndian(samples, 4) + std::string(samples, '\x80');
+}
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() {
+        folder.write("short.wav", silentWave(30));
+        folder.write("long.wav", silentWave(20'000));
+        Files::setPackageFolder(folder.path());
+    }
+    ~AudioTest() override { audio.close(); }
+
+    bool openWith(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        return audio.open();
+    }
+
+    TempFolder folder;
+    CapturedLog log;
+    Audio& audio = Audio::instance();
+};
+
+TEST_F(AudioTest, RunsSilentWithoutADevice) {
+    EXPECT_FALSE(openWith("no-such-driver"));
+    audio.playMusic("long.wav", true);
+    audio.playEffect("long.wav");
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.getPlayingEffectCount(), 0);
+}
+
+TEST_F(AudioTest, KnowsWhetherMusicIsPlaying) {
+    ASSERT_TRUE(openWith("dummy"));
+    audio.playMusic("short.wav", true);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.isMusicPlaying());
+
+    audio.pauseMusic();
+    audio.playMusic("long.wav", false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+
+    audio.playMusic("short.wav", false);
+    for (int wait = 0; wait < 500 && audio.isMusicPlaying(); ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST_F(AudioTest, EffectsOverlapAndAMissingOneIsReportedOnce) {
+    ASSERT_TRUE(openWith("dummy"));
+    audio.playEffect("long.wav");
+    std::this_thread::sleep_for(30ms);
+    audio.playEffect("long.wav");
+    audio.playEffect("missing.wav");
+    audio.playEffect("missing.wav");
+
+    EXPECT_EQ(audio.getPlayingEffectCount(), 2);
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+}  // namespace
