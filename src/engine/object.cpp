@@ -119,6 +119,12 @@ void hxObject::update(float dt) {
 void hxObject::draw(platform::Renderer& renderer, const platform::Affine& toWorld) {
     for (const Slot& slot : m_components) {
         if (!slot || !slot->m_draw) continue;
-        renderer.runCommand(toWorld, [&] { slot->onDraw(toWorld); });
+        if (slot->m_updateOrder <= hxObjectComponent::kLastInSceneOrder) {
+            renderer.runCommand(toWorld, [&] { slot->onDraw(toWorld); });
+        } else {
+            renderer.runCommandOnTop(toWorld, [component = platform::Weak(slot.get()), toWorld] {
+                if (component) component->onDraw(toWorld);
+            });
+        }
     }
 }

@@ -62,6 +62,9 @@ void Renderer::beginFrame(Size worldSize) {
 }
 
 void Renderer::endFrame() {
+    for (const auto& [toWorld, command] : std::exchange(m_topCommands, {})) {
+        runCommand(toWorld, command);
+    }
     flush();
     g_current = nullptr;
 }
@@ -116,6 +119,10 @@ void Renderer::runCommand(const Affine& toWorld, const std::function<void()>& co
     const Affine outer = std::exchange(m_commandTransform, toWorld);
     command();
     m_commandTransform = outer;
+}
+
+void Renderer::runCommandOnTop(const Affine& toWorld, std::function<void()> command) {
+    m_topCommands.emplace_back(toWorld, std::move(command));
 }
 
 void Renderer::fillPolygon(std::span<const Vec2> points, const Color4F& color) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/bounds.h"
@@ -60,6 +61,8 @@ public:
 
     /// Runs a custom draw command at this place in the drawing order, with `toWorld` loaded for the shapes below.
     void runCommand(const Affine& toWorld, const std::function<void()>& command);
+    /// The same, but at the end of the frame, above everything else.
+    void runCommandOnTop(const Affine& toWorld, std::function<void()> command);
 
     /// Shapes, in the space that the running command loaded, or else in the world's. A polygon is filled as a fan
     /// about its first point.
@@ -77,6 +80,7 @@ private:
     float m_pixelScale = 1;
     std::vector<Bounds> m_clips;  ///< The first is the whole world.
     Affine m_commandTransform;
+    std::vector<std::pair<Affine, std::function<void()>>> m_topCommands;
     std::vector<Quad> m_placedQuads;
     Stats m_stats;
 };
