@@ -11,12 +11,13 @@ class hxSheetReader {
 public:
     virtual ~hxSheetReader() = default;
 
-    void initIndex(const std::string& headerLine) { m_columns = SheetColumns(headerLine); }
+    virtual void initIndex(const std::string& headerLine) { m_columns = SheetColumns(headerLine); }
     int getData(std::string_view columnName) const { return m_columns.find(columnName); }
 
 protected:
     // `sheetName` is the bare name, such as "item". A missing or unreadable sheet is logged and has no rows.
     void readSheet(std::string_view sheetName);
+    void addColumns(const std::string& headerLine) { m_columns.add(headerLine); }
     const SheetColumns& getColumns() const { return m_columns; }
 
 private:

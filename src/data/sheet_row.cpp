@@ -3,7 +3,8 @@
 #include "engine/lib.h"
 #include "engine/string_helper.h"
 
-SheetColumns::SheetColumns(const std::string& headerLine) : m_names(hxLib::Tokenize(headerLine, ",")) {
+void SheetColumns::add(const std::string& headerLine) {
+    m_names = hxLib::Tokenize(headerLine, ",");
     int position = 0;
     for (const std::string& name : m_names) {
         m_positions.emplace(name, position++);

@@ -10,7 +10,10 @@
 class SheetColumns {
 public:
     SheetColumns() = default;
-    explicit SheetColumns(const std::string& headerLine);
+    explicit SheetColumns(const std::string& headerLine) { add(headerLine); }
+
+    // Takes in a header line. Names that are already known keep their positions.
+    void add(const std::string& headerLine);
 
     // The first position of a name. A name that the header lacks reads column 0.
     int find(std::string_view name) const;

@@ -24,6 +24,8 @@ public:
     };
 
     void init();
+    // Columns stay where the first reading of a run found them.
+    void initIndex(const std::string& headerLine) override { addColumns(headerLine); }
     // The catalogue ships with the game: the server neither sends nor receives it.
     void initByServer(const json::Value& /*catalogue*/) {}
     void makeServerDataFile() {}

@@ -1,0 +1,79 @@
+#include "progress/shop/shop_item.h"
+
+#include <algorithm>
+
+#include "data/stage_manager.h"
+#include "engine/lib.h"
+#include "engine/string_helper.h"
+#include "progress/save.h"
+
+namespace {
+
+constexpr long long kStageRewardsPerSoulPack = 7;
+
+struct Timing {
+    int coolDown = 0;
+    int duration = 0;
+};
+
+Timing parseTiming(const std::string& param) {
+    const std::vector<std::string> fields = hxLib::Tokenize(param, ";");
+    if (fields.size() != 2) return {};
+    return {hxStringHelper::parseInt(fields[0]), hxStringHelper::parseInt(fields[1])};
+}
+
+}  // namespace
+
+Asset hxShopItem::getPriceAsset() const {
+    return currency < ShopCurrency::Cash ? static_cast<Asset>(currency) : Asset::None;
+}
+
+AdNetwork hxShopItem::getViewAdType() const {
+    if (param4 == "unity") return AdNetwork::Unity;
+    if (param4 == "admob") return AdNetwork::Admob;
+    return AdNetwork::None;
+}
+
+int hxShopItem::getAdViewRequireSec() const {
+    return currency == ShopCurrency::Ad ? parseTiming(param3).coolDown : -1;
+}
+
+int hxShopItem::getBuffDuration() const {
+    return parseTiming(param3).duration;
+}
+
+float hxShopItem::getBuffSpeedUpRatio() const {
+    return hxStringHelper::parseFloat(param2);
+}
+
+long long hxShopItem::getBuySoul() const {
+    return getBaseBuySoulSize() * buy_size;
+}
+
+ShopCurrency getShopCurrency(const std::string& name) {
+    if (name == "cash") return ShopCurrency::Cash;
+    if (name == "ad") return ShopCurrency::Ad;
+    return static_cast<ShopCurrency>(getGameResourceType(name));
+}
+
+ShopItemType getShopItemType(const std::string& name) {
+    if (name == "gold") return ShopItemType::Gold;
+    if (name == "intelligence") return ShopItemType::Intelligence;
+    if (name == "heart") return ShopItemType::Heart;
+    if (name == "soul") return ShopItemType::Soul;
+    if (name == "buff_attack") return ShopItemType::AttackBuff;
+    if (name == "buff_speed") return ShopItemType::SpeedBuff;
+    if (name == "item_draw") return ShopItemType::ItemDraw;
+    return ShopItemType::None;
+}
+
+long long getBaseBuySoulSize() {
+    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    // Either term alone reaches the cap long before it could overflow, so each is capped first.
+    const auto capped = [](long long soul) { return std::clamp(soul, 0LL, MAX_BUY_BASE_SOUL); };
+    const long long questIncome = capped(progress.getQuestGetPopulationPerSec());
+    const long long stageReward =
+        capped(hxStageManager::getInstance()->getStageData(progress.currentRegion).reward.getValue(Asset::Soul));
+    return std::clamp(questIncome * GET_BUY_SOUL_BASE_PRODUCT_SEC + stageReward * kStageRewardsPerSoulPack,
+                      MIN_BUY_BASE_SOUL, MAX_BUY_BASE_SOUL);
+}

@@ -1,0 +1,341 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+#include "engine/lib.h"
+#include "json/json.h"
+#include "progress/progress_test.h"
+#include "progress/save_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Makes one of the coming flushes and renames fail, or ends the process just before it.
+struct DiskFault {
+    int callsToPass = -1;
+    bool kills = false;
+
+    bool strikes() {
+        if (callsToPass < 0 || callsToPass-- > 0) return false;
+        if (kills) std::raise(SIGKILL);
+        errno = EIO;
+        return true;
+    }
+} g_diskFault;
+
+}  // namespace
+
+// These take the place of the C library's for the whole test program.
+extern "C" int fsync(int file) {
+    return g_diskFault.strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, file));
+}
+extern "C" int rename(const char* from, const char* to) noexcept {
+    return g_diskFault.strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace {
+
+class SaveTest : public ProgressTest {
+protected:
+    // The gold and the region together tell which save a record came from, and whether it is whole.
+    bool saveGeneration(int generation) {
+        save().setAsset(Asset::Gold, generation * 1000);
+        progress().currentRegion = generation;
+        return save().saveGame();
+    }
+
+    int loadGeneration() {
+        if (!restart()) return 0;
+        EXPECT_EQ(save().getAsset(Asset::Gold), progress().currentRegion * 1000);
+        return progress().currentRegion;
+    }
+
+    // Whether a process that runs `prepare` and then saves the generation was killed.
+    bool diesSaving(int generation, const std::function<void()>& prepare) {
+        const pid_t child = fork();
+        if (child == 0) {
+            prepare();
+            saveGeneration(generation);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    void expectFailedSaveChangesNothing() {
+        const long long lastSave = save().getLastSaveGameMs();
+        env.clock.advanceMs(1000);
+        EXPECT_FALSE(saveGeneration(3));
+        EXPECT_EQ(save().getAsset(Asset::Gold), 3000);
+        EXPECT_EQ(save().getLastSaveGameMs(), lastSave);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(pathOf("gp.hx.tmp"))));
+        EXPECT_EQ(loadGeneration(), 2);
+    }
+
+    void saveTwoGenerations() { ASSERT_TRUE(saveGeneration(1) && saveGeneration(2)); }
+
+    static json::Object withoutKey(json::Object object, std::string_view key) {
+        object.erase(key);
+        return object;
+    }
+};
+
+constexpr int kFlushAndRenameCount = 3;
+
+TEST_F(SaveTest, FirstStartIsAFreshGame) {
+    EXPECT_FALSE(restart());
+    EXPECT_FALSE(save().isExistSaveFile());
+    EXPECT_FALSE(save().isReturningPlayer());
+    EXPECT_TRUE(progress().zombieUpgradeData[0].isOpened);
+    EXPECT_EQ(progress().getRequireKillPopulation(), 7'579'436'417);
+    EXPECT_EQ(progress().dungeonProgressData[4].lastResetTime, getNMTimeStamp());
+    EXPECT_THAT(progress().remainGetRandomGiftBoxTime, testing::AllOf(testing::Ge(1980), testing::Le(3960)));
+}
+
+TEST_F(SaveTest, FilledRecordSurvivesTheFile) {
+    progress() = makeFilledRecord();
+    ASSERT_TRUE(save().saveGame());
+    hxGameProgressData expected = makeFilledRecord();
+    expected.lastSaveTime = getNMTimeStamp();
+    EXPECT_TRUE(progress() == expected);
+
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(progress() == expected);
+    EXPECT_TRUE(save().isReturningPlayer());
+}
+
+// If this fails, players' saves would no longer load. Mend the code; never regenerate the file.
+TEST_F(SaveTest, ReleasedSaveFileStillLoadsAndIsWrittenAlike) {
+    fs::copy_file(HORDE_TESTS_DIR "/progress/fixtures/gp.hx", pathOf("gp.hx"));
+    ASSERT_TRUE(restart());
+    hxGameProgressData expected = makeFilledRecord();
+    expected.lastSaveTime = getNMTimeStamp();
+    EXPECT_TRUE(progress() == expected);
+
+    ASSERT_TRUE(save().saveGame());
+    EXPECT_TRUE(env.storage.read("gp.hx") == env.storage.read("gp.hx.bk"));
+}
+
+TEST_F(SaveTest, FileDisguisesTheWalletAndTheCloudCopyDoesNot) {
+    ASSERT_TRUE(saveGeneration(1));
+    const json::Value stored = json::Deserialize(readSaveFile("gp.hx").value());
+    EXPECT_EQ(stored.size(), 40u);
+    EXPECT_NE(stored["asset"].asArray()[0].asString(), "1000");
+    EXPECT_EQ(progress().makeJsonValue()["asset"].asArray()[0].asString(), "1000");
+    EXPECT_EQ(env.storage.read("gp.hx").find("user_id"), std::string::npos);
+}
+
+TEST_F(SaveTest, CloudCopyReplacesTheRecordAndIsSaved) {
+    hxGameProgressData expected = makeFilledRecord();
+    ASSERT_TRUE(save().saveGame(json::Serialize(expected.makeJsonValue())));
+    expected.lastSaveTime = getNMTimeStamp();
+    EXPECT_TRUE(progress() == expected);
+    ASSERT_TRUE(restart());
+    EXPECT_TRUE(progress() == expected);
+}
+
+TEST_F(SaveTest, RefusedCloudCopyChangesNothing) {
+    progress().addItemToInventory(kSword, 1, 1, true);
+    const hxGameProgressData before = progress();
+    const json::Object cloud = makeFilledRecord().makeJsonValue().asObject();
+
+    EXPECT_FALSE(save().saveGame(std::string("{broken")));
+    for (const char* key : {"user_id", "itemInventoryData", "asset", "shopAdItem", "startGameTime"}) {
+        EXPECT_FALSE(save().saveGame(json::Serialize(withoutKey(cloud, key)))) << key;
+    }
+    EXPECT_TRUE(progress() == before);
+    EXPECT_FALSE(save().isExistSaveFile());
+}
+
+TEST_F(SaveTest, FailureToOpenOrWriteKeepsTheOldSave) {
+    saveTwoGenerations();
+    for (const char* unwritable : {"/no/such/folder/file", "/dev/full"}) {
+        SCOPED_TRACE(unwritable);
+        fs::create_symlink(unwritable, pathOf("gp.hx.tmp"));
+        expectFailedSaveChangesNothing();
+    }
+    EXPECT_TRUE(saveGeneration(4));
+}
+
+TEST_F(SaveTest, FailureToFlushOrRenameKeepsTheOldSave) {
+    for (int step = 0; step < kFlushAndRenameCount; ++step) {
+        SCOPED_TRACE(step);
+        saveTwoGenerations();
+        g_diskFault = {.callsToPass = step};
+        expectFailedSaveChangesNothing();
+    }
+}
+
+TEST_F(SaveTest, DeathAtAnyStepKeepsTheOldSave) {
+    const auto dieAfterWriting = [](rlim_t bytes) {
+        return [bytes] {
+            const rlimit size{bytes, bytes};
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            setrlimit(RLIMIT_FSIZE, &size);
+        };
+    };
+    std::vector<std::function<void()>> deaths = {dieAfterWriting(0), dieAfterWriting(10'000)};
+    for (int step = 0; step < kFlushAndRenameCount; ++step) {
+        deaths.push_back([step] { g_diskFault = {.callsToPass = step, .kills = true}; });
+    }
+
+    for (const auto& death : deaths) {
+        saveTwoGenerations();
+        EXPECT_TRUE(diesSaving(3, death));
+        EXPECT_EQ(loadGeneration(), 2);
+    }
+    EXPECT_FALSE(diesSaving(3, [] {}));
+    EXPECT_EQ(loadGeneration(), 3);
+}
+
+TEST_F(SaveTest, BackupOutlivesASaveWithoutAMainFile) {
+    ASSERT_TRUE(saveGeneration(1));
+    fs::rename(pathOf("gp.hx"), pathOf("gp.hx.bk"));
+    ASSERT_TRUE(saveGeneration(2));
+    fs::remove(pathOf("gp.hx"));
+    EXPECT_EQ(loadGeneration(), 1);
+}
+
+TEST_F(SaveTest, CutSaveFallsBackToTheBackup) {
+    saveTwoGenerations();
+    const std::string whole = env.storage.read("gp.hx");
+    const std::string backup = env.storage.read("gp.hx.bk");
+
+    for (std::size_t size = whole.size(); size-- > 0;) {
+        fs::resize_file(pathOf("gp.hx"), size);
+        if (readSaveFile("gp.hx")) ADD_FAILURE() << "accepted " << size << " bytes";
+    }
+
+    const std::string hugeLength = "\xff\xff\xff\x7f" + whole.substr(4);
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, 3), whole.substr(0, whole.size() - 1), hugeLength}) {
+        env.storage.write("gp.hx", damaged);
+        env.storage.write("gp.hx.bk", backup);
+        EXPECT_EQ(loadGeneration(), 1);
+        EXPECT_TRUE(env.storage.read("gp.hx") == backup);
+    }
+}
+
+TEST_F(SaveTest, RefusedLoadSalvagesWhatCameBeforeTheFault) {
+    ASSERT_TRUE(saveGeneration(5));
+    const json::Object stored = json::Deserialize(readSaveFile("gp.hx").value()).asObject();
+    const std::pair<const char*, long long> goldByLostKey[] = {
+        {"questUpgradeData", 0}, {"assetUse", 5000}, {"shopAdItem", 5000}};
+    for (const auto& [key, gold] : goldByLostKey) {
+        SCOPED_TRACE(key);
+        fs::remove(pathOf("gp.hx"));
+        ASSERT_TRUE(writeSaveFile("gp.hx", "unused", json::Serialize(withoutKey(stored, key))));
+        EXPECT_FALSE(restart());
+        EXPECT_TRUE(save().isReturningPlayer());
+        EXPECT_EQ(save().getAsset(Asset::Gold), gold);
+        EXPECT_EQ(progress().assetCash, hxGameResourceData());
+    }
+}
+
+TEST_F(SaveTest, PlayerWhoseFilesAreBothUnreadableNeedsANewId) {
+    env.storage.write("gp.hx", "rubbish");
+    env.storage.write("gp.hx.bk", "more rubbish");
+    EXPECT_FALSE(restart());
+    EXPECT_TRUE(save().isExistSaveFile());
+    EXPECT_FALSE(save().isReturningPlayer());
+}
+
+TEST_F(SaveTest, GarbledFilesNeverCrash) {
+    const std::string text = json::Serialize(makeFilledRecord().makeJsonValue());
+    const char* const extremes[] = {"2147483647",           "-2147483648", "9223372036854775807",
+                                    "-9223372036854775808", "1e38",        "0"};
+    std::mt19937 random(7);
+
+    int loadedCount = 0;
+    for (int round = 0; round < 30; ++round) {
+        // Swapping numbers keeps the text well formed, so that the values reach the rules.
+        std::string garbled = text;
+        for (int swap = 0; swap < 600; ++swap) {
+            const std::size_t start = garbled.find_first_of(":", random() % garbled.size());
+            const std::size_t digits = garbled.find_first_not_of(":\"", start);
+            if (digits == std::string::npos || !std::isdigit(static_cast<unsigned char>(garbled[digits]))) continue;
+            garbled.replace(digits, garbled.find_first_not_of("0123456789.e", digits) - digits,
+                            extremes[random() % std::size(extremes)]);
+        }
+        if (round % 3 == 0) garbled[random() % garbled.size()] = static_cast<char>(random());
+        ASSERT_TRUE(writeSaveFile("gp.hx", "unused", garbled));
+        env.storage.write("config.hx", garbled.substr(random() % 1000, random() % 40));
+
+        m_save.emplace();
+        loadedCount += save().loadGame();
+        initNMDateData(1'800'000'000, "2027-1-15-14-8-0-0");
+        for (int type = 0; type < std::ssize(progress().dungeonProgressData); ++type) {
+            progress().isCanPlayDungeon(type);
+            progress().dungeonProgressData[type].lastResetTime.getPassSeconds();
+            progress().dungeonProgressData[type].lastResetTime.getRealDateData();
+        }
+        for (const auto& [index, item] : progress().itemInventoryData)
+            hxItemInventoryData(item).updateItemData();
+        save().resetDungeonPlayCount();
+    }
+    EXPECT_GT(loadedCount, 10);
+}
+
+TEST_F(SaveTest, LaterReservationWinsAndASaveClearsIt) {
+    save().reserveSaveGame();
+    env.clock.advanceMs(500);
+    save().reserveSaveGame();
+    EXPECT_EQ(save().getReservedSaveTimeMs(), hxLib::getTimeMilliSec() + 3000);
+    ASSERT_TRUE(save().saveGame());
+    EXPECT_EQ(save().getReservedSaveTimeMs(), hxSave::kNoReservedSave);
+    EXPECT_EQ(save().getLastSaveGameMs(), hxLib::getTimeMilliSec());
+}
+
+TEST_F(SaveTest, SettingsKeepTheirFileLayout) {
+    save().setUseSound(false);
+    save().setHideBloodEffect(true);
+    save().setLanguage(1);
+    save().setCurrentLoginType(kLoginFacebook, false);
+    save().setEnableIdleTimer(true);
+    ASSERT_TRUE(save().saveConfig());
+    const std::string expected(
+        "\1\0\1\1"
+        "\1\0\0\0"
+        "\3\0\0\0"
+        "\1\0\0\0"
+        "\0\0\0\0\0\0\0\0",
+        24);
+    EXPECT_EQ(env.storage.read("config.hx"), expected);
+
+    restart();
+    EXPECT_FALSE(save().isUseSound());
+    EXPECT_EQ(save().getCurrentLoginType(), kLoginFacebook);
+
+    env.storage.write("config.hx", expected.substr(0, 10));
+    restart();
+    EXPECT_TRUE(save().isUseSound());
+    EXPECT_EQ(save().getCurrentLoginType(), kLoginNone);
+}
+
+TEST_F(SaveTest, SignInResultAndDeveloperFlagsPersist) {
+    bool neverTried = false;
+    EXPECT_FALSE(save().isGCSignInSuccess(neverTried));
+    EXPECT_TRUE(neverTried);
+    for (bool success : {true, false}) {
+        save().setGCSignIn(success);
+        EXPECT_EQ(save().isGCSignInSuccess(neverTried), success);
+        EXPECT_FALSE(neverTried);
+    }
+
+    save().setShowDebugFlag(0x14);
+    save().saveDebugConfig();
+    restart();
+    EXPECT_TRUE(save().isShowDebug(0x5));
+    EXPECT_FALSE(save().isShowDebug(0x3));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "progress/progress_test.h"
+#include "progress/shop/goods.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class ShopTest : public ProgressTest {
+protected:
+    std::vector<hxBonusData> grant(int row) { return grantShopGoods(m_shop.getShopItem(row)); }
+};
+
+TEST_F(ShopTest, ReadsTheSheetOnce) {
+    m_shop.init();
+    EXPECT_EQ(m_shop.getShopItemSize(), 9);
+    EXPECT_EQ(m_shop.getShopItemHasType(ShopItemType::SpeedBuff).size(), 2u);
+    EXPECT_EQ(m_shop.getShopItem(3).currency, ShopCurrency::Cash);
+    EXPECT_EQ(m_shop.getShopItems()[4].currency, ShopCurrency::None);
+    EXPECT_EQ(m_shop.getShopItems()[4].type, ShopItemType::None);
+    EXPECT_EQ(m_shop.getShopItem(300).getPriceAsset(), Asset::ConquestPoint);
+    EXPECT_EQ(m_shop.getShopItem(201).getViewAdType(), AdNetwork::Admob);
+    EXPECT_EQ(m_shop.getShopItem(101).getAdViewRequireSec(), -1);
+    EXPECT_EQ(m_shop.getShopItem(2).getBuffDuration(), 0);
+}
+
+TEST_F(ShopTest, EmptyProductIdMatchesNoRow) {
+    EXPECT_EQ(m_shop.getShopItemByProductId("nm.hearts_80").index, 2);
+    EXPECT_EQ(m_shop.getShopItemByProductId("").buy_size, 0);
+    m_shop.getShopItemByProductIdRef("").storePrice = 5.0f;
+    EXPECT_EQ(m_shop.getShopItem(100).storePrice, 0.0f);
+}
+
+TEST_F(ShopTest, SoulPackGrowsWithQuestsAndRegionWithinLimits) {
+    progress().questUpgradeData[0].isOpened = true;
+    progress().questUpgradeData[1].isOpened = true;  // Has no cycle time, so it adds nothing.
+    const std::pair<int, long long> soulByRegion[] = {{1, 2500}, {2, 2 * 480 + 7000}, {3, 50'000'000}};
+    long long total = 0;
+    for (const auto& [region, soul] : soulByRegion) {
+        progress().currentRegion = region;
+        EXPECT_THAT(grant(100), ElementsAre(hxBonusData::makeAsset(Asset::Soul, 3 * soul)));
+        total += 3 * soul;
+    }
+    EXPECT_EQ(save().getAsset(Asset::Soul), total);
+    EXPECT_EQ(progress().gamePlayStatistics.current_soulGainByShop, total);
+    EXPECT_EQ(progress().gamePlayStatistics.total_soulGainByShop, total);
+}
+
+TEST_F(ShopTest, HeartPacksComeWithTheirBonusItems) {
+    EXPECT_THAT(grant(2), ElementsAre(hxBonusData::makeAsset(Asset::Heart, 80), Field(&hxBonusData::grade, 3),
+                                      hxBonusData::makeItem(kBoots, 4), hxBonusData::makeItem(kBoots, 4)));
+    EXPECT_THAT(grant(3), ElementsAre(hxBonusData::makeAsset(Asset::Heart, 165)));
+    EXPECT_EQ(progress().getItemInventorySize(), 3);
+    EXPECT_EQ(save().getAsset(Asset::Heart), 245);
+    EXPECT_EQ(progress().assetCash, hxGameResourceData(Asset::Heart, 245));
+}
+
+TEST_F(ShopTest, BoughtBuffsAddUpAndVideoBuffsReplace) {
+    progress().remainBuffAttackSeconds = progress().remainBuffSpeedUpSeconds = 100.0f;
+    EXPECT_THAT(grant(200), IsEmpty());
+    EXPECT_EQ(progress().remainBuffAttackSeconds, 1800.0f);
+
+    grant(201);
+    EXPECT_FALSE(progress().remainBuffByHearts);
+    grant(101);
+    EXPECT_TRUE(progress().remainBuffByHearts);
+    EXPECT_EQ(progress().remainBuffSpeedUpSeconds, 900.0f + 3600.0f);
+    EXPECT_EQ(progress().buffSpeedUp, 2.5f);
+}
+
+TEST_F(ShopTest, DrawFollowsItsTable) {
+    EXPECT_THAT(grant(300), ElementsAre(hxBonusData::makeItem(kBoots, 5)));
+    EXPECT_TRUE(progress().isExistNewItem());
+    EXPECT_EQ(getDrawGrade(3, 5, {60, 40}), 1);
+
+    std::map<int, int> drawsByGrade;
+    for (int i = 0; i < 10'000; ++i)
+        ++drawsByGrade[getDrawGrade(2, 3, {50, 30})];
+    EXPECT_NEAR(drawsByGrade[2], 5000, 200);
+    EXPECT_NEAR(drawsByGrade[3], 3000, 200);
+    EXPECT_NEAR(drawsByGrade[1], 2000, 200);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "progress/progress_test.h"
+
+namespace {
+
+using TimeTest = ProgressTest;
+
+TEST(Calendar, AddingSecondsCarriesIntoEveryField) {
+    const struct {
+        const char* from;
+        int seconds;
+        const char* to;
+    } cases[] = {
+        {"2015-12-31-364-23-59-30", 90, "2016-1-1-364-0-1-0"},
+        {"2016-2-1-31-0-0-0", 29 * kSecondsPerDay, "2016-3-1-31-0-0-0"},
+        {"2015-2-1-31-0-0-0", 29 * kSecondsPerDay, "2015-3-2-31-0-0-0"},
+        {"1900-2-28-58-12-0-0", kSecondsPerDay, "1900-3-1-58-12-0-0"},
+        {"2000-2-28-58-12-0-0", kSecondsPerDay + 3661, "2000-2-29-58-13-1-1"},
+    };
+    for (const auto& [from, seconds, to] : cases) {
+        hxDateData date = getCurrentDateByString(from);
+        date.addSeconds(seconds);
+        EXPECT_EQ(date, getCurrentDateByString(to)) << from;
+    }
+}
+
+TEST(Calendar, GapGoesByDayOfTheYear) {
+    const hxDateData date = getCurrentDateByString("2016-3-5-64-23-59-30");
+    EXPECT_EQ(date, (hxDateData{2016, 3, 64, 5, 23, 59, 30.0f}));
+    EXPECT_EQ(getCurrentDateByString("2017-9-9-64-23-59-30").getSecondsGap(date), 31'536'000);
+    EXPECT_EQ(getCurrentDateByString("2016-3-5-64-22-58-20").getSecondsGap(date), -3670);
+    EXPECT_EQ(date.getSecondsGap(getCurrentDateByString("")), -1);
+}
+
+TEST(Calendar, FollowsTheDevicesTimeZone) {
+    setenv("TZ", "KST-9", 1);
+    EXPECT_EQ(getGMTOFF(), 9 * kSecondsPerHour);
+    EXPECT_EQ(getUTCDayToLocalDay(getCurrentDateByString("2015-12-31-364-20-30-5")),
+              getCurrentDateByString("2016-1-1-0-5-30-5"));
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(TimeTest, SettingTheDeviceClockIsUndoneByTheNextSynchronisation) {
+    initNMDateData(1000, "2016-4-9-99-22-58-30");
+    env.clock.advanceMs(90'500);
+    const hxNMTimeStamp stamp = getNMTimeStamp();
+    EXPECT_EQ(stamp.getRealDateData(), getCurrentDateByString("2016-4-9-99-23-0-0"));
+
+    env.clock.advanceMs(1'000'000'000);
+    initNMDateData(1100, "2016-4-10-100-1-30-0");
+    env.clock.advanceMs(2000);
+    EXPECT_EQ(stamp.getPassSeconds(), 11);
+    EXPECT_EQ(stamp.getPassSecondsAfterUTC0(), 91'800);
+}
+
+TEST_F(TimeTest, WithoutAServerOnlyDeviceTimePasses) {
+    const hxNMTimeStamp stamp = getNMTimeStamp();
+    env.clock.advanceMs(5999);
+    EXPECT_EQ(stamp.getPassSeconds(), 5);
+    EXPECT_EQ(stamp.getPassSecondsAfterUTC0(), -1);
+    EXPECT_EQ(hxNMTimeStamp().getPassSeconds(), -1);
+    EXPECT_FALSE(hxNMTimeStamp().getRealDateData().isSet());
+}
+
+TEST_F(TimeTest, DungeonsResetAtTheServersMidnight) {
+    constexpr int kDaily = 0;
+    constexpr int kServerRun = 4;
+    for (int type : {kDaily, kServerRun})
+        progress().updateDungeonProgressInfo(type, 0, 1, 6);
+
+    // The first synchronisation only gives the stamps a date.
+    initNMDateData(1000, "2016-4-9-99-23-50-0");
+    save().resetDungeonPlayCount();
+    EXPECT_EQ(progress().getRemainEnterDungeonCount(kDaily), 0);
+    std::filesystem::remove(pathOf("gp.hx"));
+
+    initNMDateData(1599, "2016-4-9-99-23-59-59");
+    save().resetDungeonPlayCount();
+    EXPECT_FALSE(save().isExistSaveFile());
+
+    initNMDateData(1600, "2016-4-10-100-0-0-0");
+    save().resetDungeonPlayCount();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(progress().getRemainEnterDungeonCount(kDaily), 1);
+    EXPECT_EQ(progress().dungeonProgressData[kDaily].dungeonProgressLevel, 1);
+    EXPECT_EQ(progress().getRemainEnterDungeonCount(kServerRun), 0);
+}
+
+TEST_F(TimeTest, VideosCoolDown) {
+    constexpr int kRow = 200;
+    EXPECT_TRUE(progress().isCanViewAd(kRow));
+    progress().setViewAd(kRow);
+    env.clock.advanceMs(599'000);
+    EXPECT_EQ(progress().getAdViewRemainTime(kRow), 1);
+    EXPECT_FALSE(progress().isCanViewAd(kRow));
+    env.clock.advanceMs(1000);
+    EXPECT_TRUE(progress().isCanViewAd(kRow));
+
+    progress().setViewAd(kRow);
+    for (int row = 1000; row < 1012; ++row)
+        progress().setViewAd(row);
+    EXPECT_EQ(progress().getPassTimeAfterViewAd(1010), 0);
+    EXPECT_EQ(progress().getPassTimeAfterViewAd(1011), -1);
+    EXPECT_EQ(progress().getAdViewRemainTime(kRow), 600);
+}
+
+}  // namespace
