@@ -2,13 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/singleton.h"
 #include "online/facebook.h"
 #include "online/game_center.h"
+#include "online/ranking_data.h"
 
 class hxGameMap;
 
+namespace json {
+class Value;
+}
 namespace platform {
 class Shader;
 }
@@ -20,6 +25,11 @@ public:
 
     // Draws locked and disabled things grey; null until the shaders are built.
     platform::Shader* getGlProgramStateGreyScale() const;
+
+    // The server's answer to a request to start its dungeon.
+    void doStartDungeonFromServer(const json::Value& params);
+    // Reports scores to the game service's leaderboards.
+    void registerScore(const std::vector<hxRankingData>& list);
 
     void playSound(const std::string& name);
 

@@ -9,4 +9,7 @@ class hxGameMap : public hxWindowMap {
 public:
     // Null until the map has set its stage up.
     hxStageProgress* getCurrentStageProgress() const;
+
+    // Stops the map and everything on it.
+    void pauseGame();
 };

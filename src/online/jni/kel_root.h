@@ -33,7 +33,7 @@ int jni_showMessageBox(const std::string& title, const std::string& text, const 
                        const std::string& button2, hxEnginePopupListener* listener);
 void jni_showToast(const std::string& text, int duration);
 /// This platform has no native progress bar.
-void jni_showProgressbar(bool show);
+inline void jni_showProgressbar(bool /*show*/) {}
 void jni_openUrl(const std::string& url);
 
 // Local notifications

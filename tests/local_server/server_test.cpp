@@ -1,0 +1,248 @@
+#include "local_server/server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "local_server/database.h"
+#include "local_server/protocol.h"
+#include "online/network_commands.h"
+#include "online/wire_format.h"
+#include "platform/codec/base64.h"
+#include "platform/codec/crypto.h"
+#include "support/temp_folder.h"
+
+using json::Array;
+using json::Object;
+using json::Value;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kKey = "0123456789abcdef";
+constexpr const char* kAccessPath = "/nm/nm_r_1001/main/access.php";
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+constexpr long long kDay = 86'400;
+const Object kDungeon{{"stage_index", 10004}, {"dungeon_index", 4}};
+
+class LocalServer : public testing::Test {
+protected:
+    LocalServer() { start(); }
+
+    void start(const std::string& file = "server.db") {
+        server.reset();
+        server = local_server::Server::start(
+            {folder.pathOf(file), kKey, [this] { return now.load(); }, [this](const std::string&) { ++errorCount; }});
+    }
+
+    httplib::Result post(const char* path, const std::string& body) {
+        return httplib::Client(server->url()).Post(path, body, kForm);
+    }
+
+    /// The "params" of the reply's first record; null for an empty reply.
+    Value send(int command, const Object& params = {}, const std::string& user = "ann") {
+        const Object request{{"m", Object{{"c", command}, {"user_id", user}, {"lang", 1}}}, {"p", params}};
+        const auto response = post(kAccessPath, encodeRequest(json::Serialize(request), kKey));
+        lastReply = json::Deserialize(decodeReply(response ? response->body : "", kKey));
+        EXPECT_TRUE(lastReply.isArray()) << "command " << command;
+        return lastReply[0]["params"];
+    }
+
+    std::string newPlayer(const char* device) {
+        return send(NET_CMD_REQUEST_USER_ID, {{"device_uuid", device}, {"use_push", true}}, "")["user_id"].asString();
+    }
+
+    static Object login(const char* id, const std::string& save = "") {
+        return {{"login_type", 0}, {"login_id", id}, {"save_game_data", platform::base64Encode(save)}};
+    }
+
+    Value finishDungeon(int won, int kills) {
+        Object result = kDungeon;
+        result["is_win"] = won;
+        result["killed_npc"] = kills;
+        return send(NET_CMD_DUNGEON_RESULT, result);
+    }
+
+    Value query(const char* sql) { return local_server::Database(folder.pathOf("server.db")).row(sql); }
+
+    TempFolder folder;
+    std::atomic<long long> now = 1'457'222'370;  // 2016-03-05 23:59:30 UTC
+    std::atomic<int> errorCount = 0;
+    Value lastReply;
+    std::unique_ptr<local_server::Server> server;
+};
+
+TEST_F(LocalServer, TellsTheTimeInUtc) {
+    const Value time = send(NET_CMD_SERVER_INFO, {}, "");
+    EXPECT_EQ(time,
+              Value(Object{{"server_cmd", 2001}, {"time_stamp", "1457222370"}, {"time_str", "2016-3-5-64-23-59-30"}}));
+    EXPECT_EQ(lastReply.size(), 1u);
+}
+
+TEST_F(LocalServer, IssuesOneIdAndOneGiftToADeviceAndNeverRepeatsTheId) {
+    const std::string id = newPlayer("device");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(newPlayer("device"), id);
+    const std::string other = newPlayer("other");
+    EXPECT_NE(other, id);
+    for (const int command : {NET_CMD_SERVER_INFO, NET_CMD_ACCESS, NET_CMD_GIFT_LIST}) {
+        send(command, {}, id);
+        EXPECT_THAT(json::Serialize(lastReply), testing::Not(HasSubstr("\"user_id\"")));
+    }
+
+    const Value info = send(NET_CMD_GIFT_LIST, {}, id);
+    ASSERT_EQ(info["gift_size"].asInt(), 1);
+    EXPECT_EQ(info["gift_list"][0].size(), 8u);
+    const Object receipt{{"received_key_list", Array{info["gift_list"][0]["db_key"]}}};
+
+    send(NET_CMD_RECEIVE_GIFT, receipt, other);
+    EXPECT_EQ(send(NET_CMD_GIFT_LIST, {}, id)["gift_size"].asInt(), 1) << "only its owner can take a gift";
+    EXPECT_TRUE(send(NET_CMD_RECEIVE_GIFT, receipt, id).isNull());
+    EXPECT_TRUE(send(NET_CMD_RECEIVE_GIFT, receipt, id).isNull());
+    newPlayer("device");
+    EXPECT_EQ(send(NET_CMD_GIFT_LIST, {}, id)["gift_size"].asInt(), 0);
+
+    EXPECT_EQ(send(NET_CMD_GIFT_LIST, {}, other)["gift_size"].asInt(), 1);
+    now += 30 * kDay;
+    EXPECT_EQ(send(NET_CMD_GIFT_LIST, {}, other)["gift_size"].asInt(), 0);
+}
+
+TEST_F(LocalServer, KeepsALargeSaveForItsLoginAcrossRestarts) {
+    std::string noise;
+    while (noise.size() < 100'000) {
+        noise += platform::sha256Hex(std::to_string(noise.size()));
+    }
+    const std::string save = json::Serialize(Object{{"noise", noise}});
+    EXPECT_EQ(send(NET_CMD_DOWNLOAD_SAVE, login("a'); DROP TABLE saves;--"))["ret"].asInt(), 1004);
+    EXPECT_TRUE(send(NET_CMD_UPLOAD_SAVE, login("a", save)).isNull());
+    EXPECT_EQ(send(NET_CMD_UPLOAD_SAVE, login("a", "{cut"))["error_code"].asInt(), 10000);
+
+    start();
+    EXPECT_EQ(platform::base64Decode(send(NET_CMD_DOWNLOAD_SAVE, login("a"), "bob")["save_data"].asString()), save);
+    EXPECT_EQ(send(NET_CMD_DOWNLOAD_SAVE, login("b"))["ret"].asInt(), 1004);
+}
+
+TEST_F(LocalServer, JudgesNicknames) {
+    send(NET_CMD_NICKNAME, {{"nickname", "Taken"}}, "bob");
+    const std::pair<const char*, int> cases[] = {{"tAKEN", 1005},  {"abc", 1006},      {"abcdefghijklm", 1006},
+                                                 {"a b_cd", 1007}, {"좀비좀비", 1007}, {"Admin", 1008},
+                                                 {"Rotter", 0},    {"Rotter", 0}};
+    for (const auto& [nickname, code] : cases) {
+        EXPECT_EQ(send(NET_CMD_NICKNAME, {{"nickname", nickname}})["ret"].asInt(), code) << nickname;
+    }
+    EXPECT_EQ(send(NET_CMD_ACCESS)["nickname"].asString(), "Rotter");
+}
+
+TEST_F(LocalServer, StoresWhatThePlayerReports) {
+    send(NET_CMD_CHANGE_LOGIN_TYPE, {{"login_type", 2}, {"login_id", "g"}});
+    send(NET_CMD_UPDATE_USER_INFO, {{"use_push", true}, {"gm_off", 32400}});
+    send(NET_CMD_UPDATE_USER_INFO, {{"push_token", "token"}});
+    for (const char* bit : {"8192", "16384", "8192"}) {
+        send(NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", bit}});
+    }
+    EXPECT_EQ(json::Serialize(query("SELECT gm_off, login_id, login_type, tutorial, use_push FROM players")),
+              R"({"gm_off":32400,"login_id":"g","login_type":2,"tutorial":24576,"use_push":1})");
+    EXPECT_EQ(send(NET_CMD_ACCESS)["push_token"].asString(), "token");
+}
+
+TEST_F(LocalServer, RanksEachPlayersBestScore) {
+    const auto submit = [this](const std::string& user, int type, long long score) {
+        send(NET_CMD_RANKING_SCORE, {{"ranking_data_list", Array{type, std::to_string(score)}}}, user);
+    };
+    Value board = send(NET_CMD_RANKING, {{"ranking_type", 1}});
+    EXPECT_EQ(board["ranker_list"], Value(Array()));
+    EXPECT_EQ(board["my_rank_data"]["order"].asInt(-1), 0);
+
+    for (const long long seconds : {500, 90, 700, -1}) {
+        submit("ann", 1, seconds);
+    }
+    submit("bob", 1, 100);
+    board = send(NET_CMD_RANKING, {{"ranking_type", 1}});
+    EXPECT_EQ(json::Serialize(board["ranker_list"]), R"([{"nickname":"","order":1,"score":"90","user_id":"ann"},)"
+                                                     R"({"nickname":"","order":2,"score":"100","user_id":"bob"}])");
+
+    submit("ann", 4, 9);
+    for (int rival = 0; rival < 21; ++rival) {
+        submit("rival" + std::to_string(rival), 4, 12'345'678'901 + rival);
+    }
+    board = send(NET_CMD_RANKING, {{"ranking_type", 4}});
+    EXPECT_EQ(board["ranker_list"].size(), 20u);
+    EXPECT_EQ(board["ranker_list"][0]["score"].asString(), "12345678921");
+    EXPECT_EQ(board["my_rank_data"]["order"].asInt(), 22);
+}
+
+TEST_F(LocalServer, RunsItsDungeonOnceADayAndShrugsOffRepeats) {
+    now -= kDay / 2;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(json::Serialize(send(NET_CMD_START_DUNGEON, kDungeon)),
+                  R"({"dungeon_index":4,"play_count":1,"progress_level":1,"score":0,"server_cmd":2006,)"
+                  R"("stage_index":10004})");
+    }
+    EXPECT_EQ(finishDungeon(1, 40)["progress_level"].asInt(), 2);
+    EXPECT_EQ(finishDungeon(1, 99)["progress_level"].asInt(), 2);
+    EXPECT_EQ(send(NET_CMD_START_DUNGEON, kDungeon)["error_code"].asInt(), 10003);
+    EXPECT_EQ(json::Serialize(send(NET_CMD_ACCESS)["dungeon_progress_info_list"]),
+              R"([{"index":4,"play_count":1,"progress_level":2,"score":40}])");
+
+    now += kDay;
+    send(NET_CMD_SERVER_INFO);
+    EXPECT_EQ(json::Serialize(lastReply[1]["params"]["dungeon_progress_info_list"]),
+              R"([{"index":4,"play_count":0,"progress_level":1,"score":40}])");
+    send(NET_CMD_START_DUNGEON, kDungeon);
+    EXPECT_EQ(finishDungeon(0, 7)["progress_level"].asInt(), 1);
+    EXPECT_EQ(send(NET_CMD_DUNGEON_RANKING, kDungeon)["my_rank_data"]["score"].asString(), "40");
+}
+
+TEST_F(LocalServer, BadRequestsGetAnErrorAndChangeNothing) {
+    for (const std::string& body : {std::string(), std::string("c=1&q=AAAA"), encodeRequest("[]", kKey),
+                                    encodeRequest(R"({"m":{"c":9,"user_id":""},"p":{}})", "another key 0123"),
+                                    encodeRequest(std::string(local_server::kMaxRequestSize + 1, ' '), kKey)}) {
+        EXPECT_EQ(post(kAccessPath, body)->status, 400);
+    }
+    EXPECT_EQ(post(kAccessPath, std::string(local_server::kMaxRequestSize + 1, 'q'))->status, 413);
+
+    const std::pair<int, Object> cases[] = {
+        {2, {}},
+        {NET_CMD_REQUEST_USER_ID, {{"device_uuid", "d"}, {"lang", "en"}}},
+        {NET_CMD_RANKING_SCORE, {{"ranking_data_list", Array{0, "5", 99, "5"}}}},
+        {NET_CMD_START_DUNGEON, {{"stage_index", 10001}, {"dungeon_index", 1}}},
+        {NET_CMD_NICKNAME, {{"nickname", 5}}},
+    };
+    for (const auto& [command, params] : cases) {
+        EXPECT_EQ(send(command, params)["error_code"].asInt(), 10000) << command;
+    }
+    EXPECT_TRUE(query("SELECT 1 FROM players UNION SELECT 1 FROM gifts UNION SELECT 1 FROM scores").isNull());
+}
+
+TEST_F(LocalServer, DamagedDatabaseIsSetAsideAndThePlayerStillGetsIn) {
+    server.reset();
+    const std::string garbage(4096, 'x');
+    folder.write("server.db", garbage);
+    start();
+
+    EXPECT_EQ(send(NET_CMD_ACCESS)["server_cmd"].asInt(), 2003);
+    EXPECT_TRUE(send(NET_CMD_UPLOAD_SAVE, login("a", "{}")).isNull());
+    EXPECT_EQ(errorCount, 1);
+    EXPECT_EQ(folder.read("server.db.damaged-1457222370"), garbage);
+}
+
+TEST_F(LocalServer, WithoutADiskItLetsThePlayerInButPromisesNoCloudSave) {
+    start("no/such/folder/server.db");
+    EXPECT_EQ(send(NET_CMD_ACCESS)["server_cmd"].asInt(), 2003);
+    EXPECT_EQ(send(NET_CMD_UPLOAD_SAVE, login("a", "{}"))["ret"].asInt(), 1009);
+    EXPECT_EQ(errorCount, 1);
+}
+
+TEST_F(LocalServer, TakesEventsUnescapedAndServesItsPages) {
+    EXPECT_EQ(post("/qv/nm/log.php", "tag=&log=d;-1;A;b&c=%;#;0;0;1")->status, 200);
+    EXPECT_EQ(post("/qv/nm/log.php", "junk")->status, 400);
+    EXPECT_EQ(query("SELECT group_concat(line) AS lines FROM events")["lines"].asString(), "d;-1;A;b&c=%;#;0;0;1");
+
+    httplib::Client browser(server->url());
+    EXPECT_THAT(browser.Get("/nm/notice/notice.php?lang=1")->body, HasSubstr("<h1>Notice"));
+    EXPECT_THAT(browser.Get("/qv/pp/pp2.php")->body, HasSubstr("<h1>Privacy"));
+}
+
+}  // namespace
