@@ -20,6 +20,9 @@ class Shader;
 
 class hxGame : public hxSingleton<hxGame>, public hxGameCenterListener, public hxFacebookListener {
 public:
+    hxGame();
+    ~hxGame() override;
+
     // Null outside a stage.
     hxGameMap* getCurrentGameMap() const;
 
@@ -30,6 +33,8 @@ public:
     void doStartDungeonFromServer(const json::Value& params);
     // Reports scores to the game service's leaderboards.
     void registerScore(const std::vector<hxRankingData>& list);
+
+    void processGameCenterAuth(int result) override;
 
     void playSound(const std::string& name);
 

@@ -4,16 +4,14 @@
 
 #include "engine/engine_root.h"
 #include "online/analytics.h"
-#include "online/facebook.h"
-#include "online/game_center.h"
 #include "online/jni/android_file.h"
 #include "online/jni/kel_root.h"
 #include "online/jni/natives.h"
 #include "online/kakao_manager.h"
 #include "online/login_manager.h"
-#include "online/rewarded_video.h"
 #include "online/store_kit_manager.h"
 #include "platform/base/main_queue.h"
+#include "support/bridge_listener.h"
 #include "support/fake_java_root.h"
 #include "support/test_environment.h"
 
@@ -27,51 +25,6 @@ using testing::IsEmpty;
 namespace {
 
 using Calls = std::vector<string>;
-
-/// Writes down every report that it gets.
-struct Listener final : hxEnginePopupListener,
-                        hxStoreKitListener,
-                        hxUnityAdsManagerListener,
-                        hxAdmobManagerListener,
-                        hxVungleAdsManagerListener,
-                        hxGameCenterListener,
-                        hxFacebookListener {
-    explicit Listener(Calls& into) : calls(into) {}
-
-    void clickPopupWindow(void* box, int button) override {
-        calls.push_back("box " + to_string(reinterpret_cast<std::intptr_t>(box)) + " " + to_string(button));
-    }
-    void completeTransaction(const string& id, int count) override {
-        calls.push_back("bought " + id + " " + to_string(count));
-    }
-    void restoreTransaction(const string&, int) override { calls.push_back("restored"); }
-    using hxStoreKitListener::failedTransaction;
-    void failedTransaction(const string& id, int, const string& message, const string& detail) override {
-        calls.push_back("failed " + id + " " + message + " " + detail);
-    }
-    void productsRequest(const string& title, const string& priceText, float price, const string& id,
-                         const string& currency, void*) override {
-        calls.push_back("price " + title + " " + priceText + " " + to_string(price) + " " + id + " " + currency);
-    }
-    void initedStoreKit(bool inited) override { calls.push_back("store " + to_string(inited)); }
-    void OnVideoCompleted(const string& placement, bool skipped) override {
-        calls.push_back("video " + placement + " " + to_string(skipped));
-    }
-    void OnAdmobVideoCompleted(const string& type, double amount) override {
-        calls.push_back("reward " + type + " " + to_string(amount));
-    }
-    void OnAdmobVideoClosed() override { calls.push_back("closed"); }
-    void OnVungleVideoCompleted(bool completed) override { calls.push_back("completed " + to_string(completed)); }
-    void processGameCenterAuth(int result) override { calls.push_back("auth " + to_string(result)); }
-    void changeLoginState(bool loggedIn, bool other) override {
-        calls.push_back("login " + to_string(loggedIn) + to_string(other));
-    }
-    void updateLoginInfo(const hxFacebookLoginData& data, bool ok) override {
-        calls.push_back("info " + data.id + "," + data.name + " " + to_string(ok));
-    }
-
-    Calls& calls;
-};
 
 /// A service object that is registered for as long as it lives.
 class Service : public jni::NativeObject {
@@ -105,7 +58,7 @@ protected:
     FakeJavaRoot java;
     JNIEnv* const env = jni::nativeEnv();
     Calls calls;
-    std::unique_ptr<Listener> listener = std::make_unique<Listener>(calls);
+    std::unique_ptr<BridgeListener> listener = std::make_unique<BridgeListener>(calls);
 };
 
 TEST_F(Bridge, UnregisteredObjectsAndMissingMethodsDoNothing) {
@@ -156,7 +109,7 @@ TEST_F(Bridge, ReadLineWalksATextToItsEnd) {
 }
 
 TEST_F(Bridge, BoxAnswerFromAnotherThreadWaitsForTheFrameAndSkipsTheDead) {
-    auto doomed = std::make_unique<Listener>(calls);
+    auto doomed = std::make_unique<BridgeListener>(calls);
     jni_showMessageBox("", "", "", "", doomed.get());
     jni_showMessageBox("", "", "", "", listener.get());
     std::thread([] {
@@ -211,7 +164,7 @@ TEST_F(Bridge, VideoAndLoginReportsReachTheirListenersOnlyWhileTheyLive) {
 
 TEST_F(Bridge, SignInResultGoesToItsRequesterOnceAndOtherwiseToTheHub) {
     Calls dialogCalls;
-    auto dialog = std::make_unique<Listener>(dialogCalls);
+    auto dialog = std::make_unique<BridgeListener>(dialogCalls);
     gcInit(listener.get());
 
     gcSignIn(dialog.get());
