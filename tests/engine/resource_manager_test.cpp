@@ -14,8 +14,8 @@ class ResourceLists : public SpriteFixture {
 protected:
     /// Writes a file outside the assets and returns its path.
     std::string writeFile(const std::string& name, const std::string& text) const {
-        m_environment.storage.write(name, text);
-        return m_environment.storage.pathOf(name);
+        env.storage.write(name, text);
+        return env.storage.pathOf(name);
     }
 
     template <class Record>
@@ -87,7 +87,7 @@ TEST_F(ResourceLists, AListOutsideTheAssetsNamesFilesUnderTheRootPath) {
 }
 
 TEST_F(ResourceLists, ABrokenListLogsAnErrorAndStillCountsAsLoaded) {
-    for (const std::string& path : {m_environment.storage.pathOf("missing.xml"), writeFile("empty.xml", ""),
+    for (const std::string& path : {env.storage.pathOf("missing.xml"), writeFile("empty.xml", ""),
                                     writeFile("cut.xml", "<resource><sprite id='x'/><sprite id='y"),
                                     writeFile("unclosed.xml", "<resource><sprite id='x'/>"),
                                     writeFile("crossed.xml", "<resource><spritelist id='x'></resource>")}) {

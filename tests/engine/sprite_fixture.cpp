@@ -8,9 +8,9 @@
 using namespace platform;
 
 SpriteFixture::SpriteFixture() {
-    std::filesystem::create_directories(m_environment.package.pathOf("res"));
+    std::filesystem::create_directories(env.package.pathOf("res"));
     for (const std::string id : {"a", "b", "c"}) {
-        Image(64, 32).savePng(m_environment.package.pathOf("res/" + id + ".png"));
+        Image(64, 32).savePng(env.package.pathOf("res/" + id + ".png"));
         declare("<sprite id='" + id + "' texturename='" + id + ".png' cx='-1' cy='-1'/>");
     }
 }
@@ -21,7 +21,7 @@ SpriteFixture::~SpriteFixture() {
 }
 
 void SpriteFixture::declare(const std::string& elements, bool preload) {
-    m_environment.writeResource("list.xml", "<resource>" + elements + "</resource>");
+    env.writeResource("list.xml", "<resource>" + elements + "</resource>");
     ASSERT_TRUE(resources().loadResourceFile("list.xml", preload, /*fromAssets=*/true, /*force=*/true));
 }
 
@@ -32,6 +32,6 @@ hxGxSprite* SpriteFixture::show(const std::string& id) {
 }
 
 std::vector<std::string> SpriteFixture::takeErrors() {
-    const std::vector<std::string> errors = m_environment.log.errors();
+    const std::vector<std::string> errors = env.log.errors();
     return {errors.begin() + std::exchange(m_errorsTaken, errors.size()), errors.end()};
 }

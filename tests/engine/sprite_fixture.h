@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_root.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/sprites/sprite_manager.h"
-#include "support/scene_test.h"
-#include "support/test_environment.h"
+#include "support/engine_test.h"
 
 /// A running scene and an engine that knows the sprites "a", "b" and "c": the whole of a 64 x 32 picture each,
 /// anchored at the centre. A test fails if it logs an error that it does not take.
-class SpriteFixture : public SceneTest {
+class SpriteFixture : public EngineTest {
 protected:
     SpriteFixture();
     ~SpriteFixture() override;
@@ -28,9 +26,6 @@ protected:
     /// The errors logged since the last call.
     std::vector<std::string> takeErrors();
 
-    TestEnvironment m_environment;
-
 private:
-    hxEngineRoot m_engine;
     size_t m_errorsTaken = 0;
 };
