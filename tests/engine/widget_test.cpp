@@ -112,4 +112,13 @@ TEST_F(Texts, LinesStackByTheRowsTheyTakeAndLeaveWithTheirManager) {
     EXPECT_TRUE(parent->getChildren().empty());
 }
 
+TEST_F(Texts, ALineOfLongWordsIsNotOverwrittenByTheNext) {
+    Node* parent = add(scene());
+    // Under two rows wide in all, but no two of the words fit on one.
+    auto* manager = create<hxSemiHtmlTextManager>();
+    manager->initManager(parent, HORDE_FONT, kRed, 20, {200, 10}, {5, 100}, true);
+    manager->setText("000000000 000000000 000000000|next");
+    EXPECT_EQ(parent->getChildren().back()->getPositionY(), 70);
+}
+
 }  // namespace

@@ -1,11 +1,32 @@
 #include "support/screen.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/scene/director.h"
 
 using namespace platform;
+
+namespace {
+
+/// The graphics driver is unloaded with the last window, and the leak checker would take what its globals held for
+/// lost.
+void keepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
 
 Screen::Screen() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -16,6 +37,7 @@ Screen::Screen() {
         std::cerr << "No offscreen window: " << error << '\n';
         std::abort();
     }
+    keepLibrariesLoaded();
 }
 
 const Image& Screen::draw() {

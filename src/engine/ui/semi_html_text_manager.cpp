@@ -1,5 +1,7 @@
 #include "engine/ui/semi_html_text_manager.h"
 
+#include <algorithm>
+
 #include "engine/color.h"
 #include "engine/lib.h"
 #include "engine/ui/semi_html_text.h"
@@ -69,7 +71,11 @@ int hxSemiHtmlTextManager::addLine(const std::string& text, float top) {
     line->setRowHeight(m_lineArea.y);
     m_lineParent->addChild(line, kLineZ);
     m_lines.emplace_back(line);
-    return text.empty() ? 1 : countRows(widthOnOneRow);
+    if (text.empty()) return 1;
+
+    // Keeping words whole can take a row more than the width suggests, and the next line must not run into it.
+    line->layOut();
+    return std::max(countRows(widthOnOneRow), line->getRowCount());
 }
 
 int hxSemiHtmlTextManager::countRows(float textWidth) const {
