@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -40,12 +41,15 @@ public:
     bool listen() {
         m_port = m_http.bind_to_any_port(kHost);
         if (m_port <= 0) return false;
-        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+        m_thread = std::thread([this] {
+            m_http.listen_after_bind();
+            m_loopEnded = true;
+        });
         // A stop that came before the loop has begun would be missed.
-        while (!m_http.is_running()) {
+        while (!m_http.is_running() && !m_loopEnded) {
             std::this_thread::yield();
         }
-        return true;
+        return !m_loopEnded;
     }
 
     std::string url() const override { return std::string("http://") + kHost + ':' + std::to_string(m_port); }
@@ -116,6 +120,7 @@ private:
     Storage m_storage;
     httplib::Server m_http;
     std::thread m_thread;
+    std::atomic<bool> m_loopEnded = false;
     int m_port = 0;
 };
 

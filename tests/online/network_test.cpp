@@ -409,6 +409,7 @@ TEST_F(DISABLED_NetworkInGame, OnlyTheNewestExitBoxActs) {
 }
 
 TEST_F(DISABLED_NetworkInGame, CloudCopyReplacesTheRecordWithoutABattle) {
+    player().userId = "u7";
     player().nickname = "Cloud";
     const string copy = base64Encode(json::Serialize(player().makeJsonValue()));
     player().nickname = "Local";
