@@ -15,15 +15,21 @@ namespace packer {
 
 class Diagnostics;
 
+// Cuts off a picture's transparent margins and moves its anchor to match. Only for sprites whose size no layout relies
+// on, such as the frames of an animation.
+enum class Trim {
+    None,
+    Tight,
+    Even,  // The same from opposite sides, so that the centre stays where it is.
+};
+
 // A plain sprite: one picture on an atlas page.
 struct Sprite {
     std::string id;
     std::string list;   // The resource list that declares it, such as "zombie_res".
     std::string atlas;  // Sprites of one atlas share a texture, whatever their lists, and so draw in one batch.
     Drawing drawing;
-    // Cuts off the transparent margins and moves the anchor to match. Only for sprites whose size no layout relies on,
-    // such as the frames of an animation.
-    bool trim = false;
+    Trim trim = Trim::None;
     std::string contactSheet{};  // Where to show it; the list's own sheet when empty.
 };
 

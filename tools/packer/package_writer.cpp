@@ -19,14 +19,14 @@ namespace {
 struct Cell {
     const Drawing* drawing = nullptr;
     Fingerprint fingerprint = 0;
-    bool trim = false;
+    Trim trim = Trim::None;
     std::vector<const Sprite*> sprites{};
     std::optional<Picture> picture{};
     Rect part{};  // Of the picture, to be kept.
     Point at{};   // On the page.
 };
 
-using Atlas = std::map<std::pair<Fingerprint, bool>, Cell>;
+using Atlas = std::map<std::pair<Fingerprint, Trim>, Cell>;
 
 // The ink with a clear pixel around it, which keeps its edge smooth when the sprite is scaled or turned. It reaches
 // back to the anchor, since a resource list cannot put one above or left of the picture.
@@ -35,6 +35,13 @@ Rect trimmedPart(const Drawing& drawing, const Rect& ink) {
     const int top = std::clamp(ink.y - 1, 0, drawing.anchor.y);
     return {left, top, std::min(ink.right() + 1, drawing.size.width) - left,
             std::min(ink.bottom() + 1, drawing.size.height) - top};
+}
+
+// The smallest rectangle around the part that has the picture's own centre.
+Rect centred(const Rect& part, Size picture) {
+    const int left = std::min(part.x, picture.width - part.right());
+    const int top = std::min(part.y, picture.height - part.bottom());
+    return {left, top, picture.width - 2 * left, picture.height - 2 * top};
 }
 
 std::string describe(const Cell& cell) {
@@ -93,7 +100,7 @@ private:
         std::vector<Cell*> unmeasured;
         for (auto& [name, atlas] : m_atlases) {
             for (auto& [key, cell] : atlas) {
-                if (!cell.trim) continue;
+                if (cell.trim == Trim::None) continue;
                 trimmed.push_back(&cell);
                 if (!isSamePacker() || !m_last.inkBounds.contains(cell.fingerprint)) unmeasured.push_back(&cell);
             }
@@ -106,6 +113,7 @@ private:
             Cell& cell = *trimmed[i];
             inks[i] = cell.picture ? cell.picture->inkBounds() : m_last.inkBounds.at(cell.fingerprint);
             cell.part = trimmedPart(*cell.drawing, inks[i]);
+            if (cell.trim == Trim::Even) cell.part = centred(cell.part, cell.drawing->size);
         });
         for (std::size_t i = 0; i < trimmed.size(); ++i) {
             m_next.inkBounds[trimmed[i]->fingerprint] = inks[i];

@@ -67,6 +67,7 @@ void addFont(const Workshop& workshop) {
 
 void addAllContent(const Workshop& workshop) {
     addDrawings(workshop);
+    addFigures(workshop);
     addShaders(workshop);
     addFont(workshop);
     workshop.package.checkReferences();

@@ -20,6 +20,8 @@ struct Workshop {
 
 // content/art/GROUP/**.svg, for each GROUP that has a list GROUP_res: one still picture to a file.
 void addDrawings(const Workshop& workshop);
+// content/art/figures/: units, bases, shots and effects, posed frame by frame, and the icons cut from them.
+void addFigures(const Workshop& workshop);
 void addShaders(const Workshop& workshop);
 void addFont(const Workshop& workshop);
 

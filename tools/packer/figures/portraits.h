@@ -1,0 +1,15 @@
+// Cuts a figure's icons out of the figure itself, so that the two can never disagree.
+#pragma once
+
+#include <string>
+
+namespace packer {
+
+class Rig;
+struct Workshop;
+
+// Adds "play_icon/ID" and, if asked, the small round "play_icon/ID_badge". The rig's data-face="x y radius" says what
+// they show, and its data-backdrop names a group of art/shared/portraits.svg.
+void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& id, bool withBadge);
+
+}  // namespace packer
