@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerDay = 24;
+constexpr int kMaxDaysPerMonth = 31;
 constexpr int kMonthsPerYear = 12;
 constexpr int kSecondsPerYear = 365 * kSecondsPerDay;
 constexpr int kTmBaseYear = 1900;
@@ -30,6 +31,9 @@ int addAndCarry(int& field, int amount, int limit) {
 }  // namespace
 
 void hxDateData::addSeconds(int seconds) {
+    // A date from a damaged file could take millions of months to settle, so it stays as it is.
+    if (day > kMaxDaysPerMonth || hour >= kHoursPerDay || getDayOfMonth(year, month) < 0) return;
+
     int days = seconds / kSecondsPerDay;
     int hours = seconds % kSecondsPerDay / kSecondsPerHour;
     int minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
@@ -41,9 +45,9 @@ void hxDateData::addSeconds(int seconds) {
     }
     hours += addAndCarry(minute, minutes, kMinutesPerHour);
     days += addAndCarry(hour, hours, kHoursPerDay);
-    day = wrappingAdd(day, days);
+    day += days;
 
-    for (int length = getDayOfMonth(year, month); length > 0 && day > length; length = getDayOfMonth(year, month)) {
+    for (int length = getDayOfMonth(year, month); day > length; length = getDayOfMonth(year, month)) {
         day -= length;
         if (++month > kMonthsPerYear) {
             month = 1;

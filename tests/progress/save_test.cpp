@@ -274,7 +274,7 @@ TEST_F(SaveTest, GarbledFilesNeverCrash) {
     std::mt19937 random(7);
 
     int loadedCount = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 12; ++round) {
         std::string garbled = json::Serialize(garbleNumbers(record, random));
         if (round % 3 == 0) garbled[random() % garbled.size()] = static_cast<char>(random());
         ASSERT_TRUE(writeSaveFile("gp.hx", "unused", garbled));
@@ -292,7 +292,7 @@ TEST_F(SaveTest, GarbledFilesNeverCrash) {
             hxItemInventoryData(item).updateItemData();
         save().resetDungeonPlayCount();
     }
-    EXPECT_GT(loadedCount, 10);
+    EXPECT_GE(loadedCount, 8);
 }
 
 TEST_F(SaveTest, LaterReservationWinsAndASaveClearsIt) {

@@ -7,12 +7,12 @@
 
 // The values below Cash are the wallet's slots.
 enum class ShopCurrency : int {
-    None = -1,
-    Gold = 0,
-    Intelligence = 1,
-    Heart = 2,
-    Soul = 3,
-    ConquestPoint = 4,
+    None = static_cast<int>(Asset::None),
+    Gold = static_cast<int>(Asset::Gold),
+    Intelligence = static_cast<int>(Asset::Intelligence),
+    Heart = static_cast<int>(Asset::Heart),
+    Soul = static_cast<int>(Asset::Soul),
+    ConquestPoint = static_cast<int>(Asset::ConquestPoint),
     Cash = 100,  // real money, through the store
     Ad = 101,    // watching a video
 };
