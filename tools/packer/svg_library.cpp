@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kLargestSide = 4080;
 constexpr std::string_view kImportOpening = "@import url(";
+constexpr std::string_view kImageTag = "image";
 constexpr std::string_view kUrlOpening = "url(";
 
 template <typename Element, typename Visit>
@@ -89,6 +90,7 @@ public:
 private:
     void redirectReferences(TiXmlElement& top, const Source& owner) {
         forEachElement(top, [&](TiXmlElement& element) {
+            if (element.ValueStr() == kImageTag) return;
             for (TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
                 const std::string& value = attribute->ValueStr();
                 if (attribute->NameTStr().ends_with("href")) {
@@ -98,6 +100,27 @@ private:
                 }
             }
         });
+        // Only now, or the references that this leaves behind would be redirected a second time.
+        forEachElement(top, [&](TiXmlElement& element) {
+            if (element.ValueStr() == kImageTag) embedImage(element, owner);
+        });
+    }
+
+    // Turns an <image> of another drawing into a viewport that shows a copy of it.
+    void embedImage(TiXmlElement& image, const Source& owner) {
+        const std::string name = image.Attribute("href") ? image.Attribute("href") : "";
+        const Source* source = m_library.open(owner.file.parent_path() / name);
+        const TiXmlElement* root = source ? source->document.RootElement() : nullptr;
+        if (!root || !root->Attribute("width") || !root->Attribute("height")) {
+            fail(owner, name);
+            return;
+        }
+        TiXmlElement use("use");
+        use.SetAttribute("href", "#" + borrow(*source, *root));
+        image.SetValue("svg");
+        image.RemoveAttribute("href");
+        image.SetAttribute("viewBox", std::string("0 0 ") + root->Attribute("width") + " " + root->Attribute("height"));
+        image.InsertEndChild(use);
     }
 
     std::string redirectUrls(std::string value, const Source& owner) {
@@ -118,15 +141,14 @@ private:
             hash == 0 ? &owner : m_library.open(owner.file.parent_path() / reference.substr(0, hash));
         const std::string id = reference.substr(hash + 1);
         if (!source || !source->elements.contains(id)) return fail(owner, reference);
-        return "#" + (source == &m_main ? id : borrow(*source, id));
+        return "#" + (source == &m_main ? id : borrow(*source, *source->elements.at(id)));
     }
 
-    std::string borrow(const Source& source, const std::string& id) {
-        const TiXmlElement* original = source.elements.at(id);
-        const auto [entry, isNew] = m_newIds.try_emplace(original, "borrowed-" + std::to_string(m_newIds.size()));
+    std::string borrow(const Source& source, const TiXmlElement& original) {
+        const auto [entry, isNew] = m_newIds.try_emplace(&original, "borrowed-" + std::to_string(m_newIds.size()));
         if (!isNew) return entry->second;
 
-        TiXmlElement copy(*original);
+        TiXmlElement copy(original);
         forEachElement(copy, [](TiXmlElement& element) { element.RemoveAttribute("id"); });
         copy.SetAttribute("id", entry->second);
         redirectReferences(copy, source);
@@ -139,7 +161,8 @@ private:
     }
 
     std::string fail(const Source& owner, const std::string& reference) {
-        m_library.m_diagnostics.error(owner.file, "refers to \"" + reference + "\", which is no element of a drawing");
+        m_library.m_diagnostics.error(owner.file,
+                                      "refers to \"" + reference + "\", which is not a drawing or a part of one");
         m_failed = true;
         return {};
     }

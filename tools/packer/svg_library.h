@@ -3,6 +3,7 @@
 // A drawing borrows with the ordinary means of SVG, which drawing programs understand too:
 //     <style>@import url(../common/palette.css);</style>
 //     <use href="../common/symbols.svg#coin"/>      fill="url(../common/symbols.svg#shine)"
+//     <image href="../figures/zombie/zombie_1.svg" width="260" height="216"/>
 // Each borrowed element is copied in under a new id, with whatever it refers to in turn and with the style sheets of
 // its file. Nothing else is, so editing one symbol repacks only the pictures that show it.
 #pragma once
