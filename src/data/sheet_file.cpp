@@ -77,7 +77,7 @@ std::string aes_decrypt(const std::string& key, const unsigned char* data, int l
     if (length <= 0) return {};
     const std::string_view cipher(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
     const std::string plain = platform::aes128CbcDecrypt(cipher, key, settings().sheetIv).value_or("");
-    return plain.substr(0, plain.find('\0'));
+    return plain.c_str();
 }
 
 void encryptLine(const std::string& key, char* line) {

@@ -109,7 +109,10 @@ constexpr const char* typeCode() {
 
 template <typename Result, typename... Args>
 std::string signatureOf() {
-    return (std::string("(") + ... + typeCode<Args>()) + ")" + typeCode<Result>();
+    std::string signature = "(";
+    ((signature += typeCode<Args>()), ...);
+    signature += ')';
+    return signature += typeCode<Result>();
 }
 
 template <typename Signature>
