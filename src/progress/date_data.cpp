@@ -32,7 +32,7 @@ int addAndCarry(int& field, int amount, int limit) {
 
 void hxDateData::addSeconds(int seconds) {
     // A date from a damaged file could take millions of months to settle, so it stays as it is.
-    if (day > kMaxDaysPerMonth || hour >= kHoursPerDay || getDayOfMonth(year, month) < 0) return;
+    if (day < 1 || day > kMaxDaysPerMonth || hour >= kHoursPerDay || getDayOfMonth(year, month) < 0) return;
 
     int days = seconds / kSecondsPerDay;
     int hours = seconds % kSecondsPerDay / kSecondsPerHour;
