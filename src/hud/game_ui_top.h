@@ -3,7 +3,10 @@
 
 #include "platform/scene/layer.h"
 
-class hxGameUiTop : public platform::Layer {};
+class hxGameUiTop : public platform::Layer {
+public:
+    void initGameUi();
+};
 
 /// Null outside the game and dungeon states.
-inline hxGameUiTop* g_gameUiTop = nullptr;
+inline platform::Weak<hxGameUiTop> g_gameUiTop;

@@ -8,3 +8,4 @@ class Node;
 /// On the running scene when `parent` is null. Does nothing while the circle is shown.
 void showGlobalLoadingCircle(platform::Node* parent);
 void hideGlobalLoadingCircle();
+bool isExistLoadingCircle();

@@ -3,10 +3,20 @@
 
 #include "battle/map/window_map.h"
 
+class hxAppObjectManager;
+class hxMapData;
 class hxStageProgress;
+struct hxStageData;
+
+// The y of the line on which the battle is fought.
+float getFieldPosInMap();
 
 class hxGameMap : public hxWindowMap {
 public:
+    void initGameMap(const hxStageData& stage);
+    void initStageProgress(const hxStageData& stage);
+    const hxMapData& getMapData() const;
+    hxAppObjectManager* getAppObjectManager() const;
     // Null until the map has set its stage up.
     hxStageProgress* getCurrentStageProgress() const;
 

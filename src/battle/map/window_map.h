@@ -3,4 +3,9 @@
 
 #include "platform/scene/layer.h"
 
-class hxWindowMap : public platform::Layer {};
+class hxWindowMap : public platform::Layer {
+public:
+    static constexpr int kMoveHorizontally = 2;
+
+    void setMoveMapOption(int mask);
+};

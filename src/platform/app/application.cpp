@@ -6,6 +6,17 @@
 #include "platform/scene/director.h"
 
 namespace platform {
+namespace {
+
+/// Such as "ko_KR.UTF-8".
+std::string_view messageLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return {};
+}
+
+}  // namespace
 
 bool Application::launch() {
     if (m_state != State::NotLaunched || !onLaunched()) return false;
@@ -27,14 +38,15 @@ void Application::enterForeground() {
 }
 
 std::string deviceLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string_view locale = value;
-        const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-        return std::string(language.size() == 2 ? language : "en");
-    }
-    return "en";
+    const std::string_view locale = messageLocale();
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    return std::string(language.size() == 2 ? language : "en");
+}
+
+std::string deviceCountry() {
+    const std::string_view locale = messageLocale();
+    const std::size_t separator = locale.find('_');
+    return std::string(separator == std::string_view::npos ? "" : locale.substr(separator + 1, 2));
 }
 
 }  // namespace platform

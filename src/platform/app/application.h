@@ -36,5 +36,7 @@ private:
 
 /// The two-letter code of the user's language, such as "en" or "ko".
 std::string deviceLanguage();
+/// The same of the country, such as "KR"; empty when the locale names none.
+std::string deviceCountry();
 
 }  // namespace platform

@@ -88,7 +88,6 @@ std::optional<WindowEvent> translateKeyRelease(SDL_Keycode key) {
         case SDLK_AC_BACK: return released(WindowEvent::Key::Back);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return released(WindowEvent::Key::Enter);
-        case SDLK_F12: return released(WindowEvent::Key::Screenshot);
         default: return std::nullopt;
     }
 }

@@ -27,7 +27,7 @@ struct WindowEvent {
         Shown,
         CloseRequested,
     };
-    enum class Key { Back, Enter, Screenshot };
+    enum class Key { Back, Enter };
 
     Type type;
     int touchId = 0;       ///< The mouse is 0; fingers count from 1.

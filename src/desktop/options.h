@@ -1,0 +1,24 @@
+// The command line and the settings file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/settings.h"
+#include "platform/base/geometry.h"
+
+namespace desktop {
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::optional<platform::Size> windowSize;  // Without one, the window fits the desktop.
+    Settings settings;
+    std::string information;  // The help or the version, to be printed in place of playing.
+};
+
+// Nothing on a bad option or setting, with one line in `error`.
+std::optional<Options> parseOptions(std::span<const char* const> arguments, std::string& error);
+
+}  // namespace desktop
