@@ -51,7 +51,8 @@ protected:
     static void addSpeck(const Workshop& workshop) {
         const std::string text =
             svg(R"(width="64" height="64" data-anchor="20,30")", R"(<path d="M30 36h1v1h-1z" fill="red"/>)");
-        workshop.package.add(Sprite{"speck", "effect_res", "battle", *workshop.svgs.compose(text, "speck.svg"), true});
+        workshop.package.add(
+            Sprite{"speck", "effect_res", "battle", *workshop.svgs.compose(text, "speck.svg"), Trim::Tight});
     }
 };
 
