@@ -21,10 +21,11 @@ struct PortraitStyle {
     int inset;  // Of the opening in the frame.
     int cornerRadius;
     double zoom;
+    const char* anchor;
 };
 
-constexpr PortraitStyle kIcon{"", "frame", kFrameSize, 6, 20, 1.0};
-constexpr PortraitStyle kBadge{"_badge", "ring", 40, 10, kFrameSize / 2, 1.25};
+constexpr PortraitStyle kIcon{"", "frame", kFrameSize, 6, 20, 1.0, "0,0"};
+constexpr PortraitStyle kBadge{"_badge", "ring", 38, 10, kFrameSize / 2, 1.25, "center"};
 
 struct Face {
     double x;
@@ -37,7 +38,7 @@ std::string portraitSvg(const Rig& rig, const Face& face, const PortraitStyle& s
     const int opening = kFrameSize - 2 * style.inset;
     std::ostringstream svg;
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << style.size << "' height='" << style.size
-        << "' viewBox='0 0 " << kFrameSize << ' ' << kFrameSize << "' stroke-linejoin='round' stroke-linecap='round'>";
+        << "' data-anchor='" << style.anchor << "' viewBox='0 0 " << kFrameSize << ' ' << kFrameSize << "' stroke-linejoin='round' stroke-linecap='round'>";
     svg << "<clipPath id='opening'><rect x='" << style.inset << "' y='" << style.inset << "' width='" << opening
         << "' height='" << opening << "' rx='" << style.cornerRadius << "'/></clipPath>";
     svg << "<g clip-path='url(#opening)'><use href='" << shared << '#' << rig.setting("data-backdrop") << "'/>";
@@ -54,7 +55,7 @@ void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& i
     const std::vector<double> face = rig.numbers("data-face");
     if (face.size() != 3 || face[2] <= 0) return workshop.diagnostics.error(file, "data-face must be \"x y radius\"");
 
-    const std::string shared = (workshop.content / "art/shared/portraits.svg").lexically_relative(file.parent_path());
+    const std::string shared = (workshop.content / "art/common/portraits.svg").lexically_relative(file.parent_path());
     const auto add = [&](const PortraitStyle& style) {
         const std::string svg = portraitSvg(rig, {face[0], face[1], face[2]}, style, shared);
         if (const std::optional<Drawing> drawing = workshop.svgs.compose(svg, file)) {

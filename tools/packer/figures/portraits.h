@@ -9,7 +9,7 @@ class Rig;
 struct Workshop;
 
 // Adds "play_icon/ID" and, if asked, the small round "play_icon/ID_badge". The rig's data-face="x y radius" says what
-// they show, and its data-backdrop names a group of art/shared/portraits.svg.
+// they show, and its data-backdrop names a group of art/common/portraits.svg.
 void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& id, bool withBadge);
 
 }  // namespace packer
