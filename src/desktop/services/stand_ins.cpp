@@ -20,7 +20,7 @@ bool always() {
 
 // A real store has prices of its own; this one quotes the shop's.
 bool quotePrice(const std::string& productId) {
-    const auto price = static_cast<float>(hxShop::getInstance()->getShopItemByProductId(productId).productPrice);
+    const auto price = static_cast<float>(hxShop::getInstance()->getShopItemByProductId(productId).product_price);
     callNative(Java_com_hx_vemo_vemoJNI_nativeProductsRequest, NativeString(productId),
                NativeString(formatText("$%.2f", price)), price, NativeString(productId), NativeString("USD"));
     return true;
