@@ -3,4 +3,16 @@
 
 #include "platform/render/color_layer.h"
 
-class hxWindowManageCommon : public platform::ColorLayer {};
+namespace platform {
+class ScrollView;
+}
+
+class hxWindowManageCommon : public platform::ColorLayer {
+public:
+    bool init();
+
+    // Builds the boards and starts refreshing them.
+    virtual void initManage();
+    // Tells the page the scroll view in which it lives.
+    virtual void setScrollView(platform::ScrollView* scrollView);
+};
