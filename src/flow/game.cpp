@@ -254,7 +254,7 @@ void hxGame::loadSpriteToMemory(const std::string& name) {
 }
 
 void hxGame::clearSpriteFromMemory(const std::string& name) {
-    if (hxGxSprite* sprite = hxSpriteManager::getInstance()->makeGxsprite(name)) sprite->clearTextures();
+    if (hxGxSprite* sprite = hxSpriteManager::getInstance()->makeGxsprite(name)) sprite->clearTextures(true);
 }
 
 void hxGame::clearSpriteForRemoveAfterStageEnd(const std::string& name) {

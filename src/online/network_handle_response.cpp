@@ -75,7 +75,7 @@ void showRefusal(std::string_view textKey, Node* parent) {
 bool refuseNickname(std::string_view textKey) {
     g_invalidNickname = true;
     Node* const dialog = g_windowInputNickname;
-    showRefusal(textKey, dialog ? dialog : g_gameUiTop);
+    showRefusal(textKey, dialog ? dialog : g_gameUiTop.get());
     return true;
 }
 

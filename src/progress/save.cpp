@@ -106,6 +106,12 @@ void hxSave::reserveSaveGame() {
     hxLogger::log(LogLevel::Debug, "hxSave::reserveSaveGame = %lld", m_reservedSaveMs);
 }
 
+void hxSave::deleteAllFiles() {
+    for (const char* name : {kConfigFile, kSaveFile, kBackupFile, kSignInFile, kDebugConfigFile}) {
+        hxFile::deleteFile(name);
+    }
+}
+
 void hxSave::initSaveData() {
     const hxNMTimeStamp now = getNMTimeStamp();
     m_progress.checkDailyConnectionTime = now;

@@ -57,6 +57,8 @@ public:
     void resetReserveSaveGameTime() { m_reservedSaveMs = kNoReservedSave; }
 
     // The save file.
+    // For the developer tools: the save, its backup and all settings.
+    static void deleteAllFiles();
     void initSaveData();
     bool isExistSaveFile() const;
     // After loadGame(): false when the server must still be asked for a user id. That is so on a first
