@@ -10,10 +10,6 @@
 
 using namespace platform;
 
-namespace {
-
-/// The graphics driver is unloaded with the last window, and the leak checker would take what its globals held for
-/// lost.
 void keepLibrariesLoaded() {
     std::vector<std::string> libraries;
     const auto collect = [](dl_phdr_info* library, size_t, void* names) {
@@ -25,8 +21,6 @@ void keepLibrariesLoaded() {
         dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
-
-}  // namespace
 
 Screen::Screen() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

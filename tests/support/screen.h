@@ -23,3 +23,7 @@ private:
     platform::Renderer m_renderer;
     platform::Image m_picture;
 };
+
+/// The graphics driver is unloaded with the last window, and the leak checker would take what its globals held for
+/// lost.
+void keepLibrariesLoaded();
