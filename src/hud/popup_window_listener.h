@@ -1,4 +1,4 @@
-// Hears which button of a popup was pressed. The close button and the back key report nothing.
+// How the asker of a question learns which button was pressed. The close button and the back key report nothing.
 #pragma once
 
 #include "platform/base/weak.h"

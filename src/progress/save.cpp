@@ -14,6 +14,7 @@
 #include "online/network_commands.h"
 #include "platform/app/application.h"
 #include "platform/scene/director.h"
+#include "progress/language.h"
 #include "progress/save_file.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr const char* kSignInFile = "gcsign.hx";
 constexpr const char* kDebugConfigFile = "dc.hx";
 
 constexpr long long kReservedSaveDelayMs = 3000;
-constexpr int kLanguageEnglish = 0;
-constexpr int kLanguageKorean = 1;
 
 // While it lives, the record's wallets read and write the disguised numbers that stand in the save file.
 class SaveFileForm {

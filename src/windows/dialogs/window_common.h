@@ -1,6 +1,102 @@
-// The base of every dialog: a layer that dims the screen behind it.
+// The base of every dialog: a layer over the whole window that dims and blocks what lies behind, takes the back key,
+// and offers the common frame and buttons. A dialog's `make` calls `open`, and its `initWindow` builds the content.
 #pragma once
 
-#include "platform/render/color_layer.h"
+#include <string>
+#include <utility>
 
-class hxWindowCommon : public platform::ColorLayer {};
+#include "engine/ui/layout.h"
+#include "flow/backbutton_action.h"
+#include "hud/modal_frame.h"
+#include "hud/z_order.h"
+#include "platform/render/color_layer.h"
+#include "progress/asset.h"
+
+class hxPriceInfoLayer;
+class hxSemiHtmlTextManager;
+class hxWindowCommon;
+
+class hxWindowCommonListener : public virtual platform::Trackable {
+public:
+    /// Called once, while the window is still in its parent.
+    virtual void closedWindowCommon(hxWindowCommon* window) = 0;
+};
+
+class hxWindowCommon : public platform::ColorLayer, public hxBackbuttonAction {
+public:
+    static constexpr int kCancelButtonId = 10000;
+    static constexpr int kOkButtonId = 10001;
+    static constexpr float kNoPrice = -1;
+
+    /// Creates the dialog, hands `args` to its `initWindow` and adds it to the parent.
+    template <class Dialog, class... Args>
+    static Dialog* open(Node* parent, int zOrder, Args&&... args) {
+        auto* dialog = parent ? platform::create<Dialog>() : nullptr;
+        if (!dialog) return nullptr;
+        dialog->initWindow(std::forward<Args>(args)...);
+        dialog->endPopupScaleAction();
+        parent->addChild(dialog, zOrder);
+        return dialog;
+    }
+
+    ~hxWindowCommon() override;
+    /// Joins the back-key handlers. A tab's content, whose host takes the key, declares an `init` of its own.
+    bool init();
+
+    virtual void endPopupScaleAction();
+    /// The offset of the bottom row of buttons from the frame's top edge, in design units.
+    virtual float getCommonButtonY() const;
+    /// Leaves the parent, which usually destroys the window before the call returns.
+    virtual void closeWindow();
+    void clickBackbutton() override { closeWindow(); }
+    int getBackButtonPriority() override { return getLocalZOrder(); }
+    /// Hears the touches that no control took; answering true keeps them from what lies behind.
+    virtual bool onTouchBegan(const platform::Touch& /*touch*/) { return true; }
+    void menuCallback(platform::MenuItem* sender);
+    void setWindowCommonListener(hxWindowCommonListener* listener) { m_closeListener = listener; }
+
+    // Building.
+
+    /// Makes the window modal.
+    virtual void initCommon();
+    virtual void initCommonBg(const std::string& spriteId) { initCommonBg(spriteId, true); }
+    virtual void initCommonBg(const std::string& spriteId, bool keepPosition);
+    /// How most dialogs begin: modal, with the standard frame.
+    void initFrame();
+
+    /// The frame's top-left corner in the window, and the point that lies (x, y) design units from it, y upward.
+    CVector2<float> getCommonBgPos() const { return m_bgPos; }
+    CVector2<float> fromFrame(float x, float y) const { return m_bgPos + platform::Vec2{x, y} * ui::scale(); }
+
+    /// Without a callback these close the window.
+    hxMenuItemSprite* addOkButton(MenuCallback callback = {});
+    hxMenuItemSprite* addCancelButton(MenuCallback callback = {});
+    hxMenuItemSprite* addCancelButton(const CVector2<float>& position, MenuCallback callback = {});
+    platform::Menu* addUpgradeButton(int id, MenuCallback callback, bool enabled = true);
+
+    /// A box of rich text across the bottom of the frame, in place of any earlier one.
+    void addExplanationWindow(const std::string& text);
+    void setExplanationWindow(const std::string& text);
+
+    /// The price line lies in the explanation box, and needs one.
+    void addPriceInfoLayer(Asset kind);
+    void setPrice(float price);
+    void setCashPrice(const std::string& text);
+    void removePriceInfoLayer();
+
+    /// Shows a tag with the time that remains, or none for a negative time.
+    void setProgressTime(const CVector2<float>& position, long long seconds);
+
+protected:
+    CVector2<float> m_bgPos;
+    platform::Weak<hxGxSprite> m_bg;
+    platform::Weak<hxGxSprite> m_explanationBox;
+
+private:
+    MenuCallback orClose(MenuCallback callback);
+
+    platform::Weak<hxPriceInfoLayer> m_priceTag;
+    platform::Weak<hxSemiHtmlTextManager> m_explanationText;
+    platform::Weak<hxWindowCommonListener> m_closeListener;
+    platform::Weak<hxGxSprite> m_timeTag;
+};

@@ -1,0 +1,7 @@
+// Text measured in characters rather than bytes.
+#pragma once
+
+#include <string_view>
+
+/// A byte that is not valid UTF-8 counts as one.
+int countCodePoints(std::string_view text);
