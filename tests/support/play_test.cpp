@@ -32,7 +32,7 @@ void PlayTest::launch() {
 
 void PlayTest::startPlaying(const Preparation& prepare) {
     launch();
-    ASSERT_TRUE(game->runUntil([] { return !progress().user_id.empty(); }, kLongestLoadingSeconds));
+    ASSERT_TRUE(game->runUntil([] { return !progress().userId.empty(); }, kLongestLoadingSeconds));
     progress().tutorial |= kAllTutorials;
     if (prepare) prepare(progress());
     waitForStage();
