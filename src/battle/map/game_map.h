@@ -43,6 +43,9 @@ public:
     void update(float dt) override;
 
 private:
+    // Zooming about the map's foot would drop the battle behind the menus.
+    float getZoomPivotY() const override { return getFieldPosInMap(); }
+
     void loadStageMap(const hxStageData& stage, int columns);
     void initEnvLayer(const hxMapData& stageMap, int envIndex, int stageColumns);
     void initShowPlanet();

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-#include "data/map/map_data.h"
+#include "data/map/map_layer.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/node.h"
+
+class hxMapData;
 
 namespace platform {
 class Texture;
@@ -21,14 +23,13 @@ public:
     void initLayer(const hxMapData& map, int layerIndex, bool alias);
     // Has the mesh rebuilt before the next draw.
     void setNeedUpdateTileQuads(bool /*need*/) { m_quadsDirty = true; }
-    int getTileIndexByPos(int column, int row) const { return column + row * m_map.width; }
+    int getTileIndexByPos(int column, int row) const { return column + row * m_layer.getWidth(); }
     const platform::Mesh& getMesh() const { return m_mesh; }
 
     void draw(platform::Renderer& renderer, const platform::Affine& toWorld) override;
 
 private:
-    const hxMapLayer& getLayer() const { return m_map.layers[m_layerIndex]; }
-    void createObjectTiles() const;
+    void createObjectTiles(const hxMapData& map, int layerIndex) const;
     int findFirstTile() const;
 
     void updateTileQuads();
@@ -40,8 +41,8 @@ private:
     void onDraw(platform::Renderer& renderer, const platform::Affine& toWorld);
     void drawVertex(platform::Renderer& renderer, const platform::Affine& toWorld, int start, int count);
 
-    hxMapData m_map;
-    int m_layerIndex = 0;
+    hxMapLayer m_layer;
+    platform::Size m_cellSize;
     platform::Retained<platform::Texture> m_texture;
     std::vector<int> m_quadOfCell;
     platform::Mesh m_mesh;

@@ -59,6 +59,10 @@ public:
     virtual void onClicked(const CVector2<float>& /*mapPos*/) {}
     virtual void onMoved(const CVector2<float>& /*mapPos*/) {}
 
+protected:
+    // The y in the map that stays where it is on the screen when a map that may not move vertically is zoomed.
+    virtual float getZoomPivotY() const { return 0; }
+
 private:
     struct Pinch {
         bool active = false;

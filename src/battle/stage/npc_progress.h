@@ -31,6 +31,7 @@ public:
     float getRamainSpawnRatio() const;
 
 protected:
+    // In an arena, where there is nothing else to fight, every kind `attacksNpcs`.
     void loadRecord(const std::string& id, bool attacksNpcs);
 
     hxGameObjectData m_record;  // As the kind will be spawned.

@@ -1,0 +1,15 @@
+#include "battle/stage/soul_income.h"
+
+#include "hud/game_ui_top.h"
+#include "platform/base/numeric.h"
+#include "progress/save.h"
+
+long long applyUpgradePercent(long long amount, MainUpgrade upgrade) {
+    const auto percent = static_cast<float>(hxSave::getInstance()->getMainUpgradeValue(upgrade, false));
+    return platform::truncateTo(static_cast<float>(amount) * (percent * 0.01f));
+}
+
+void paySouls(long long souls) {
+    hxSave::getInstance()->addAsset(Asset::Soul, souls);
+    if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
+}

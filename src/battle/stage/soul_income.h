@@ -1,0 +1,10 @@
+// Souls are both the player's currency and the count of the earth's dead. Kills and quests earn them alike.
+#pragma once
+
+#include "progress/main_upgrade.h"
+
+// An amount times the percent of one of the player's main upgrades.
+long long applyUpgradePercent(long long amount, MainUpgrade upgrade);
+
+// Adds souls to the wallet and shows the gain on the top bar.
+void paySouls(long long souls);
