@@ -4,8 +4,8 @@
 
 #include "battle/map/game_map_layer_bg.h"
 #include "battle/map/tmx_map_creator.h"
+#include "battle/objects/app_object_manager.h"
 #include "battle/stage/stage_progress.h"
-#include "battle/unit/app_object_manager.h"
 #include "battle/unit/default_object.h"
 #include "data/env_data_manager.h"
 #include "data/game_object_manager.h"
@@ -71,7 +71,8 @@ Weather chooseWeather(const hxStageData& stage) {
 
     int envIndex = getPlanetEnv().getRandomEnvIndex();
     if (isEnvTypeRain(envIndex)) envIndex = kPlainRainEnv;
-    const bool showPlanet = hxEnvDataManager::getInstance()->getEnvData(envIndex).isNeedShowPlanet(getPlanetEnv().planet);
+    const bool showPlanet =
+        hxEnvDataManager::getInstance()->getEnvData(envIndex).isNeedShowPlanet(getPlanetEnv().planet);
 
     if (stage.tileSet == "tile_0" || stage.tileSet == "tile_3") envIndex = kClearEnv;
     if (isEnvTypeRain(envIndex)) envIndex = getRainEnv(stage.tileSet);
@@ -182,7 +183,7 @@ hxDefaultObject* hxGameMap::createTileObject(const hxMapData& map, int /*layer*/
     addChild(object);
     object->setGrade(1);
     object->setLevel(1);
-    object->initObject(hxGameObjectManager::getInstance()->getGameObjectData(tileSet.objectId), Faction::None, position);
+    object->initObject(hxGameObjectManager::getInstance()->getGameObjectData(tileSet.objectId), kAnyFaction, position);
     object->updateDrawPriority();
     if (object->isOrnament()) {
         object->setAnchorPoint(kAnchorBottomLeft);

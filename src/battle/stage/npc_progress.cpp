@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/map/map_metrics.h"
+#include "battle/objects/app_object_manager.h"
 #include "battle/stage/stage_progress.h"
-#include "battle/unit/app_object_manager.h"
 #include "battle/unit/default_object.h"
 #include "data/game_object_manager.h"
 #include "engine/lib.h"

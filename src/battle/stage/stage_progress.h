@@ -98,7 +98,6 @@ private:
     void checkAndShowTutorial(float dt);
     void accompanyTutorial(long long bit, float dt);
     void showNextTutorial();
-    bool queueTutorial(long long bit);
     void showHandPointer(platform::Node* parent, const CVector2<float>& pos, float scale, int zOrder);
 
     hxStageData m_stage;

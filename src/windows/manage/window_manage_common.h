@@ -16,3 +16,6 @@ public:
     // Tells the page the scroll view in which it lives.
     virtual void setScrollView(platform::ScrollView* scrollView);
 };
+
+// The size of the scroll view of the page that was built last.
+inline platform::Size g_scrollViewSize;
