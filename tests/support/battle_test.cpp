@@ -30,7 +30,7 @@ void writePicture(const TestEnvironment& env, const std::string& name, int width
 
 std::string animation(const std::string& id, const std::string& frame, bool loop) {
     const std::string key = "<anidata sprite='" + frame + "'/>";
-    return "<anisprite id='" + id + "' isloop='" + (loop ? "1" : "0") +
+    return "<anisprite id='" + id + "' isloop='" + (loop ? "true" : "false") +
            "' framesize='4' fps='10' framesequence='1/1/1/1'>" + key + key + key + key + "</anisprite>";
 }
 
