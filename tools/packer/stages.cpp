@@ -68,6 +68,7 @@ void addFont(const Workshop& workshop) {
 void addAllContent(const Workshop& workshop) {
     addDrawings(workshop);
     addFigures(workshop);
+    addMaps(workshop);
     addShaders(workshop);
     addFont(workshop);
     workshop.package.checkReferences();

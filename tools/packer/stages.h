@@ -22,6 +22,8 @@ struct Workshop {
 void addDrawings(const Workshop& workshop);
 // content/art/figures/: units, bases, shots and effects, posed frame by frame, and the icons cut from them.
 void addFigures(const Workshop& workshop);
+// content/maps/*.tmx. Runs after addDrawings, which makes the ground skins that the maps name.
+void addMaps(const Workshop& workshop);
 void addShaders(const Workshop& workshop);
 void addFont(const Workshop& workshop);
 

@@ -31,6 +31,7 @@ const Group kGroups[] = {
     {"ammo", "battle", Trim::Tight, Icons::None},       {"effect", "battle", Trim::Tight, Icons::None},
     {"resource", "battle", Trim::Tight, Icons::None},   {"hzombie", "heroes", Trim::Tight, Icons::WithBadge},
     {"zbuilding", "bases", Trim::Tight, Icons::None},   {"hbuilding", "bases", Trim::Tight, Icons::Plain},
+    {"object", "sky", Trim::Tight, Icons::None},
 };
 
 class FigureMaker {
