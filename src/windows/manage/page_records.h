@@ -1,0 +1,24 @@
+// What the pages read and write: the player's record, and the object sheet's rows.
+#pragma once
+
+#include <string_view>
+
+#include "data/game_object_manager.h"
+#include "progress/save.h"
+
+inline hxGameProgressData& playerRecord() {
+    return hxSave::getInstance()->getGameProgressDataRef();
+}
+
+inline const hxGameObjectData& objectRow(std::string_view id) {
+    return hxGameObjectManager::getInstance()->getGameObjectData(id);
+}
+
+// The row of a quest or a main upgrade, grown to a level. Neither has grades or equipment.
+hxGameObjectData upgradeRowAtLevel(std::string_view id, int level);
+
+// `amount` times the percentage that a main upgrade stands at.
+long long applyPercentUpgrade(long long amount, MainUpgrade upgrade);
+
+// An amount as the boards print it.
+std::string formatAmount(long long amount);
