@@ -14,9 +14,10 @@ namespace packer {
 class Diagnostics {
 public:
     void error(const std::filesystem::path& file, std::string_view reason);
+    void error(const std::filesystem::path& file, int line, std::string_view reason);
 
     bool failed() const;
-    // One "file: reason" line for each distinct fault, sorted.
+    // One "file: reason" or "file:line: reason" line for each distinct fault, sorted.
     std::vector<std::string> messages() const;
 
 private:

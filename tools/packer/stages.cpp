@@ -71,6 +71,7 @@ void addAllContent(const Workshop& workshop) {
     addMaps(workshop);
     addShaders(workshop);
     addFont(workshop);
+    addSheets(workshop);
     workshop.package.checkReferences();
 }
 

@@ -26,6 +26,8 @@ void addFigures(const Workshop& workshop);
 void addMaps(const Workshop& workshop);
 void addShaders(const Workshop& workshop);
 void addFont(const Workshop& workshop);
+// content/sheets/: the eight encrypted sheets. It comes last, since the sheets name what the other stages add.
+void addSheets(const Workshop& workshop);
 
 // Runs every stage, and checks that what they added fits together.
 void addAllContent(const Workshop& workshop);

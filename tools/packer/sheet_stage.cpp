@@ -1,0 +1,33 @@
+#include "packer/package.h"
+#include "packer/sheets/sheets.h"
+#include "packer/stages.h"
+
+namespace packer {
+namespace {
+
+bool isPacked(const Package& package, const Reference& reference) {
+    const bool hasLands = package.hasFile("tile/region.tmx");
+    switch (reference.target) {
+        case Reference::Target::Sprite:
+            if (!hasLands && (reference.id.starts_with("background/") || reference.id.starts_with("object_")))
+                return true;
+            return package.hasSprite(reference.id);
+        case Reference::Target::Sound: return package.sounds().empty() || package.hasSound(reference.id);
+        default: return !hasLands || package.hasFile(reference.id);
+    }
+}
+
+}  // namespace
+
+void addSheets(const Workshop& workshop) {
+    const std::filesystem::path folder = workshop.content / "sheets";
+    CompiledSheets sheets = compileSheets(folder, workshop.diagnostics);
+    for (SheetFile& file : sheets.files) {
+        workshop.package.addFile(folder, "game_data/" + file.name, std::move(file.bytes));
+    }
+    for (const Reference& reference : sheets.assets) {
+        if (!isPacked(workshop.package, reference)) reference.reportMissing(workshop.diagnostics);
+    }
+}
+
+}  // namespace packer
