@@ -39,9 +39,10 @@ void hxShop::paraseData(const SheetRow& row) {
     m_items.push_back(std::move(item));
 }
 
-hxShopItem hxShop::getShopItem(long long index) const {
+const hxShopItem& hxShop::getShopItem(long long index) const {
+    static const hxShopItem kEmptyRow;
     const auto item = std::ranges::find(m_items, index, &hxShopItem::index);
-    return item == m_items.end() ? hxShopItem{} : *item;
+    return item == m_items.end() ? kEmptyRow : *item;
 }
 
 hxShopItem hxShop::getShopItemByProductId(const std::string& productId) const {

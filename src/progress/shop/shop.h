@@ -31,7 +31,7 @@ public:
     void makeServerDataFile() {}
 
     // Each finds the first matching row, or else an empty one. The empty product id matches no row.
-    hxShopItem getShopItem(long long index) const;
+    const hxShopItem& getShopItem(long long index) const;
     hxShopItem getShopItemByProductId(const std::string& productId) const;
     hxShopItem& getShopItemByProductIdRef(const std::string& productId);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/stage_manager.h"
-#include "engine/lib.h"
 #include "engine/string_helper.h"
 #include "progress/save.h"
 
@@ -16,10 +15,10 @@ struct Timing {
     int duration = 0;
 };
 
+// The shop asks every frame while a cool-down runs, so this builds no list of fields.
 Timing parseTiming(const std::string& param) {
-    const std::vector<std::string> fields = hxLib::Tokenize(param, ";");
-    if (fields.size() != 2) return {};
-    return {hxStringHelper::parseInt(fields[0]), hxStringHelper::parseInt(fields[1])};
+    if (std::ranges::count(param, ';') != 1) return {};
+    return {hxStringHelper::parseInt(param), hxStringHelper::parseInt(param.substr(param.find(';') + 1))};
 }
 
 }  // namespace

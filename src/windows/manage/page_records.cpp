@@ -9,6 +9,12 @@ hxGameObjectData upgradeRowAtLevel(std::string_view id, int level) {
     return row;
 }
 
+hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record) {
+    hxGameObjectData row = objectRow(id);
+    row.updateGameObjectDataByLevel(record.getGrade(), record.getLevel(), record.getEquippedItemList());
+    return row;
+}
+
 long long applyPercentUpgrade(long long amount, MainUpgrade upgrade) {
     const auto percent = static_cast<float>(hxSave::getInstance()->getMainUpgradeValue(upgrade, false));
     return platform::truncateTo(static_cast<float>(amount) * (percent * 0.01f));

@@ -17,6 +17,9 @@ inline const hxGameObjectData& objectRow(std::string_view id) {
 // The row of a quest or a main upgrade, grown to a level. Neither has grades or equipment.
 hxGameObjectData upgradeRowAtLevel(std::string_view id, int level);
 
+// The row of a zombie or a hero, grown to the grade, the level and the equipment of its record.
+hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record);
+
 // `amount` times the percentage that a main upgrade stands at.
 long long applyPercentUpgrade(long long amount, MainUpgrade upgrade);
 

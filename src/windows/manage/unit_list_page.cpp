@@ -17,11 +17,10 @@ hxLayerNpcStatGauage* addStatRow(Node* board, const char* plateId, const char* b
 
 }  // namespace
 
-void UnitListPage::addUnitBoard(hxGxSprite* icon, bool isOpened) {
+void UnitListPage::addUnitBoard(hxGxSprite* icon) {
     const int kind = static_cast<int>(m_zombieIcons.size());
     Node* sprite = addBoardSprite(kind);
     m_zombieIcons.push_back(addIcon(sprite, icon));
-    setIconGrey(kind, !isOpened);
     initCommonBoard(sprite, kind);
 
     m_healthGauges.push_back(addStatRow(sprite, "ui/ui_171", "ui/ui_178", 113));

@@ -12,7 +12,7 @@ class hxZombieUpgradeData;
 class UnitListPage : public hxWindowManageCommon {
 protected:
     // Adds the board of the next kind.
-    void addUnitBoard(hxGxSprite* icon, bool isOpened);
+    void addUnitBoard(hxGxSprite* icon);
 
     // `stats` is the kind's row, grown to the record's grade, level and equipment.
     void showLevelAndStats(int kind, const hxZombieUpgradeData& record, const hxGameObjectData& stats);

@@ -1,9 +1,19 @@
-// The shop page and its tabs.
+// The shop page and its four tabs.
 #pragma once
 
-#include "platform/scene/layer.h"
+#include "windows/manage/tabbed_page.h"
 
-class hxWindowManageShop : public platform::Layer {
+// The tab that the player chose last.
+inline int g_selectedShopPage = 0;
+
+class hxWindowManageShop : public TabbedPage {
 public:
+    hxWindowManageShop();
+
     void initShopMenu();
+    void menuCallback(platform::MenuItem* sender) override;
+
+private:
+    hxWindowCommonManageScrollView* makeListView() const override;
+    hxWindowManageCommon* makeList(int tab) const override;
 };

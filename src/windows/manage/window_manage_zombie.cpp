@@ -26,10 +26,7 @@ hxZombieUpgradeData& zombieRecord(int kind) {
 }
 
 hxGameObjectData zombieStats(int kind) {
-    const hxZombieUpgradeData& record = zombieRecord(kind);
-    hxGameObjectData stats = objectRow(getUserZombieIdByIndex(kind));
-    stats.updateGameObjectDataByLevel(record.getGrade(), record.getLevel(), record.getEquippedItemList());
-    return stats;
+    return unitRowAtRank(getUserZombieIdByIndex(kind), zombieRecord(kind));
 }
 
 }  // namespace
@@ -58,8 +55,7 @@ bool hxWindowManageZombie::isCanOpenZombie(int kind) const {
 }
 
 void hxWindowManageZombie::makeZombieBoard(int kind) {
-    const hxZombieUpgradeData& record = zombieRecord(kind);
-    addUnitBoard(record.getIcon(kind, true), record.isOpened);
+    addUnitBoard(zombieRecord(kind).getIcon(kind, /*showStars=*/true));
 }
 
 void hxWindowManageZombie::updateZombieBoardInfo() {
