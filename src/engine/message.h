@@ -47,7 +47,7 @@ public:
 
 private:
     using Entry = std::variant<int, long, long long, float, void*, CVector2<float>, std::string>;
-    static constexpr int kInlineCapacity = 10;
+    static constexpr int kInlineCapacity = 11;
 
     template <typename T>
     void append(const T& value) {

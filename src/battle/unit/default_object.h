@@ -345,7 +345,8 @@ private:
 
     // Death.
     void forceDeath();
-    void forceDeathOfEnemies(const hxRect<float>& area, bool livingOnly);
+    // Within a strip whose edges are measured from the unit.
+    void forceDeathOfEnemies(float left, float right);
     void dropSoul();
     void setDeadState();
     void showDeadEffect();
