@@ -6,14 +6,10 @@ namespace packer {
 namespace {
 
 bool isPacked(const Package& package, const Reference& reference) {
-    const bool hasLands = package.hasFile("tile/region.tmx");
     switch (reference.target) {
-        case Reference::Target::Sprite:
-            if (!hasLands && (reference.id.starts_with("background/") || reference.id.starts_with("object_")))
-                return true;
-            return package.hasSprite(reference.id);
+        case Reference::Target::Sprite: return package.hasSprite(reference.id);
         case Reference::Target::Sound: return package.sounds().empty() || package.hasSound(reference.id);
-        default: return !hasLands || package.hasFile(reference.id);
+        default: return package.hasFile(reference.id);
     }
 }
 
