@@ -5,12 +5,11 @@
 #include "engine/lib.h"
 #include "engine/string_helper.h"
 #include "engine/text_format.h"
+#include "progress/date_data.h"
 #include "progress/shop/shop_item.h"
 #include "windows/manage/page_records.h"
 
 namespace {
-
-constexpr int kSecondsPerMinute = 60;
 
 std::string describeAmount(const char* key, long long amount) {
     return formatText(getText(key), formatAmount(amount));
