@@ -63,7 +63,8 @@ private:
 };
 
 TEST_F(HttpClientTest, PostsAndReceivesAnyBytes) {
-    const std::string body = std::string("a\0b", 3) + std::string(5000, '\xff');
+    std::string body(5000, '\xff');
+    body[1] = '\0';
     const HttpResponse response = fetch(post("/echo", body));
     EXPECT_TRUE(response.succeeded) << response.error;
     EXPECT_EQ(response.body, body);
@@ -78,8 +79,8 @@ TEST_F(HttpClientTest, EveryKindOfFailureCompletesWithAReason) {
         return HttpRequest{.url = url, .method = HttpRequest::Method::Get, .body = ""};
     };
 
-    for (const HttpRequest& request : {post("/broken"), slow, oversized, fetchOf("http://127.0.0.1:1/"), fetchOf(""),
-                                       fetchOf("file:///dev/null")}) {
+    for (const HttpRequest& request :
+         {post("/broken"), slow, oversized, fetchOf("http://127.0.0.1:1/"), fetchOf(""), fetchOf("file:///dev/null")}) {
         const HttpResponse response = fetch(request);
         EXPECT_FALSE(response.succeeded) << request.url;
         EXPECT_NE(response.error, "") << request.url;
