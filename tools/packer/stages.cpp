@@ -69,6 +69,7 @@ void addAllContent(const Workshop& workshop) {
     addDrawings(workshop);
     addFigures(workshop);
     addMaps(workshop);
+    addSounds(workshop);
     addShaders(workshop);
     addFont(workshop);
     addSheets(workshop);

@@ -24,6 +24,8 @@ void addDrawings(const Workshop& workshop);
 void addFigures(const Workshop& workshop);
 // content/maps/*.tmx. Runs after addDrawings, which makes the ground skins that the maps name.
 void addMaps(const Workshop& workshop);
+// content/sounds/: the effects and the music, synthesised from their descriptions.
+void addSounds(const Workshop& workshop);
 void addShaders(const Workshop& workshop);
 void addFont(const Workshop& workshop);
 // content/sheets/: the eight encrypted sheets. It comes last, since the sheets name what the other stages add.
