@@ -112,7 +112,7 @@ TEST_F(ShopPage, TextsListOnlyWhatTheRowHolds) {
     hearts.type = ShopItemType::Heart;
     hearts.buy_size = 1100;
     hearts.param3 = "3;1;4";
-    EXPECT_EQ(describeShopItem(hearts), "1,100 hearts");
+    EXPECT_EQ(describeShopItem(hearts), "1,100 hearts|Still warm.");
     hearts.param2 = "100";
     hearts.param3 = "3;2";
     EXPECT_EQ(describeShopItem(hearts), "1,100 hearts|1,000 + 100 on the house|Buried with them:|Grade 3 item × 2");
