@@ -9,6 +9,7 @@
 #include "battle/objects/app_object_manager.h"
 #include "battle/skills/damage_data.h"
 #include "battle/skills/game_object_skill.h"
+#include "battle/stage/soul_income.h"
 #include "battle/stage/stage_progress.h"
 #include "battle/unit/default_object.h"
 #include "data/effect_manager.h"
@@ -142,8 +143,7 @@ long long hxDefaultObject::getBaseDamage(const hxDefaultObject* attacker, const 
     if (!attacker || attacker->m_faction != Faction::Zombie) return damage;
 
     const long long buffed = scaleAmount(damage, hxStageProgress::getCurrent()->getBuffAttackUp());
-    const long long percent = hxSave::getInstance()->getMainUpgradeValue(MainUpgrade::ZombieDamage, false);
-    return scaleAmount(buffed, static_cast<float>(percent) * 0.01f);
+    return applyUpgradePercent(buffed, MainUpgrade::ZombieDamage);
 }
 
 bool hxDefaultObject::rollDefense() const {

@@ -4,6 +4,7 @@
 #include "battle/map/game_map.h"
 #include "battle/objects/app_object_manager.h"
 #include "battle/stage/game_progress.h"
+#include "battle/stage/soul_income.h"
 #include "battle/stage/stage_progress.h"
 #include "battle/unit/default_object.h"
 #include "engine/lib.h"
@@ -75,8 +76,7 @@ void hxDefaultObject::dropSoul() {
     hxSave& save = *hxSave::getInstance();
     hxGame& game = *hxGame::getInstance();
     const long long reward = hxStageProgress::getCurrent()->getCurrentStageData().reward.getValue(Asset::Soul);
-    const long long percent = save.getMainUpgradeValue(MainUpgrade::SoulPerKill, false);
-    const long long souls = truncateTo(static_cast<float>(reward) * (static_cast<float>(percent) * 0.01f));
+    const long long souls = applyUpgradePercent(reward, MainUpgrade::SoulPerKill);
 
     hxGamePlayStatistics& statistics = save.getGamePlayStaticsRef();
     statistics.current_soulGainByBattle = saturatingAdd(statistics.current_soulGainByBattle, souls);
