@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 namespace packer {
 namespace {
 
-enum class Icons { None, Plain, WithBadge };
-
 // A folder of rigs, named for the resource lists that they go into.
 struct Group {
     std::string name;
@@ -30,7 +28,7 @@ const Group kGroups[] = {
     {"zombie", "battle", Trim::Even, Icons::WithBadge}, {"human", "battle", Trim::Tight, Icons::None},
     {"ammo", "battle", Trim::Tight, Icons::None},       {"effect", "battle", Trim::Tight, Icons::None},
     {"resource", "battle", Trim::Tight, Icons::None},   {"hzombie", "heroes", Trim::Tight, Icons::WithBadge},
-    {"zbuilding", "bases", Trim::Tight, Icons::None},   {"hbuilding", "bases", Trim::Tight, Icons::Plain},
+    {"zbuilding", "bases", Trim::Tight, Icons::None},   {"hbuilding", "bases", Trim::Tight, Icons::Small},
     {"object", "sky", Trim::Tight, Icons::None},
 };
 
@@ -47,7 +45,7 @@ public:
         } else {
             addFrame(m_id, m_rig.atRest(), m_group.trim);
         }
-        if (m_group.icons != Icons::None) addPortraits(m_workshop, m_rig, m_id, m_group.icons == Icons::WithBadge);
+        addPortraits(m_workshop, m_rig, m_id, m_group.icons);
     }
 
 private:

@@ -25,6 +25,7 @@ struct PortraitStyle {
 };
 
 constexpr PortraitStyle kIcon{"", "frame", kFrameSize, 6, 20, 1.0, "0,0"};
+constexpr PortraitStyle kSmallIcon{"", "frame", kFrameSize / 2, 6, 20, 1.0, "0,0"};
 constexpr PortraitStyle kBadge{"_badge", "ring", 38, 10, kFrameSize / 2, 1.25, "center"};
 
 struct Face {
@@ -38,7 +39,8 @@ std::string portraitSvg(const Rig& rig, const Face& face, const PortraitStyle& s
     const int opening = kFrameSize - 2 * style.inset;
     std::ostringstream svg;
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << style.size << "' height='" << style.size
-        << "' data-anchor='" << style.anchor << "' viewBox='0 0 " << kFrameSize << ' ' << kFrameSize << "' stroke-linejoin='round' stroke-linecap='round'>";
+        << "' data-anchor='" << style.anchor << "' viewBox='0 0 " << kFrameSize << ' ' << kFrameSize
+        << "' stroke-linejoin='round' stroke-linecap='round'>";
     svg << "<clipPath id='opening'><rect x='" << style.inset << "' y='" << style.inset << "' width='" << opening
         << "' height='" << opening << "' rx='" << style.cornerRadius << "'/></clipPath>";
     svg << "<g clip-path='url(#opening)'><use href='" << shared << '#' << rig.setting("data-backdrop") << "'/>";
@@ -50,7 +52,8 @@ std::string portraitSvg(const Rig& rig, const Face& face, const PortraitStyle& s
 
 }  // namespace
 
-void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& id, bool withBadge) {
+void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& id, Icons icons) {
+    if (icons == Icons::None) return;
     const std::filesystem::path& file = rig.atRest().source;
     const std::vector<double> face = rig.numbers("data-face");
     if (face.size() != 3 || face[2] <= 0) return workshop.diagnostics.error(file, "data-face must be \"x y radius\"");
@@ -66,8 +69,8 @@ void addPortraits(const Workshop& workshop, const Rig& rig, const std::string& i
                                         .contactSheet = "portraits"});
         }
     };
-    add(kIcon);
-    if (withBadge) add(kBadge);
+    add(icons == Icons::Small ? kSmallIcon : kIcon);
+    if (icons == Icons::WithBadge) add(kBadge);
 }
 
 }  // namespace packer
