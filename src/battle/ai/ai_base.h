@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "battle/ai/ai_state.h"
+#include "battle/components/unit_component.h"
+#include "battle/objects/object_type.h"
 #include "engine/geometry.h"
-#include "engine/object_component.h"
 
-class hxDefaultObject;
 class hxGameObjectSkill;
 
-class hxAiBase : public hxObjectComponent {
+class hxAiBase : public UnitComponent {
 public:
     // Seconds between two decisions. Only decisions search the field, which keeps a crowded battle cheap.
     static constexpr float kDecisionInterval = 0.7f;
 
-    using hxObjectComponent::hxObjectComponent;
+    using UnitComponent::UnitComponent;
 
     void update(float dt) override;
     void handleMessage(const hxMessage& message) override;
@@ -56,7 +56,7 @@ public:
     // Wandering (ai_wander.cpp).
 
     // The comrades worth standing by, shuffled.
-    std::vector<hxDefaultObject*> getRandomNpcListForWander() const;
+    UnitList getRandomNpcListForWander() const;
     hxDefaultObject* getRandomNpcForWander() const;
     CVector2<float> getGroundNewWanderPosition() const;
     CVector2<float> getFlyNewWanderPosition() const;
@@ -64,7 +64,6 @@ public:
     void setNewWanderPosition();
 
 private:
-    static constexpr long kNoTarget = -1;
     static constexpr float kNotPausing = -1.0f;
 
     void enterState(AiState state);
@@ -77,19 +76,19 @@ private:
     void enterUnderGround();
 
     void updateState(float dt);
-    void updateWait(float dt);
+    void updateWait();
     void updateForceWait(float dt);
     void updateWander(float dt);
-    void updateMove(float dt);
-    void updateMovePosition(float dt);
-    void updateAttack(float dt);
-    void updateAttackWaiting(float dt);
-    void updateHit(float dt);
+    void updateMove();
+    void updateMovePosition();
+    void updateAttack();
+    void updateAttackWaiting();
+    void updateHit();
     void updateFall(float dt);
-    void updateUnderGround(float dt);
-    void updateLanding(float dt);
+    void updateUnderGround();
+    void updateLanding();
     void updateKnockback(float dt);
-    void updateAppear(float dt);
+    void updateAppear();
     // The hook for effects on a whole side; there are none.
     void updateGlobalDebuff(float /*dt*/) {}
 
@@ -100,13 +99,16 @@ private:
 
     // Whether a decision is due; if so, the wait for the next one begins.
     bool takeDecision();
+    UnitList findWanderCompanions() const;
     void loseTarget();
+    void collideWith(long targetId);
+    bool isInReach(hxDefaultObject& target) const;
     bool isHealed(const hxDefaultObject& target) const;
     void updateAttackPos(hxDefaultObject& target);
     void steerToAttackPos(hxDefaultObject& target);
 
-    hxDefaultObject& unit() const;
-    // The unit vector toward a point; level for a unit that cannot leave its line.
+    bool canFlinch() const;
+    // The unit vector toward a point; level for a unit that keeps its line.
     CVector2<float> getDirectionTo(const CVector2<float>& point) const;
     // Whether the unit, going the way it does, is at or beyond an x.
     bool hasPassed(float x) const;
@@ -121,7 +123,7 @@ private:
     float m_decisionTimer = 0;
     bool m_hasDecided = false;
 
-    long m_targetId = kNoTarget;
+    long m_targetId = kNoObjectId;
     hxGameObjectSkill* m_castSkill = nullptr;  // The unit's.
     CVector2<float> m_attackPos;
     bool m_attackPosDirty = true;

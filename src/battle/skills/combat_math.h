@@ -43,3 +43,8 @@ inline float drawSigned(float a, float b) {
     const auto sign = static_cast<float>(hxLib::getRandomSign());
     return sign * drawBetween(a, b);
 }
+
+// Along one axis: whether something that moves in `direction` has reached the goal or left it behind.
+constexpr bool isAtOrBeyond(float position, float goal, float direction) {
+    return (direction > 0 && position >= goal) || (direction < 0 && position <= goal);
+}

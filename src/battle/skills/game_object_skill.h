@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "battle/ai/ai_state.h"
+#include "battle/objects/object_type.h"
 #include "data/unit_types.h"
 #include "engine/geometry.h"
 
@@ -14,6 +15,8 @@ class hxMessage;
 struct hxDamageData;
 struct hxFactionForSearch;
 struct hxGameObjectSkillData;
+
+enum class ProjectileMove : int;
 
 enum SkillState : int { SKILL_STATE_WAITING, SKILL_STATE_CASTING, SKILL_STATE_SUSPENDED };
 
@@ -86,6 +89,9 @@ protected:
     CVector2<float> getCommonValidAttackPos(hxDefaultObject* target, const Stance& stance) const;
 
     const hxGameObjectSkillData& getSkillData() const;
+    ProjectileMove getProjectileMove() const;
+    // Whether the shot flies an arc, whose range is measured along the ground.
+    bool isArcShot() const;
     CVector2<float> getFireOffset() const;
     bool isWithinEdgeReach(hxDefaultObject* target) const;
     bool isFireHeightOnBody(const hxDefaultObject& target, const CVector2<float>& position) const;
@@ -100,14 +106,14 @@ protected:
 
 private:
     void updateSkillWaiting(float dt);
-    void updateSkillCast(float dt);
+    void updateSkillCast();
     void doSkill();
     void finishCasting();
     // The target, or failing that the nearest enemy; with neither the owner is told so.
     hxDefaultObject* acquireTarget();
     void setAlphaIfHidden(float alpha);
     void playAttackSound() const;
-    bool throwTargets(hxDefaultObject* target, const hxDamageData& hit, float range, int count);
+    void throwTargets(hxDefaultObject* target, const hxDamageData& hit, float range, int count);
     void showSkillEffect(const hxDefaultObject& target, const CVector2<float>& position) const;
     CVector2<float> drawAttackPos(const hxDefaultObject& target, const Stance& stance) const;
     bool isOutOfRangeFrom(const CVector2<float>& position, const hxDefaultObject& target) const;
@@ -121,6 +127,6 @@ private:
     bool m_waitingEnded = false;
     bool m_waitForAnimationEnd = false;
     bool m_castingEnded = false;
-    long m_targetId = -1;
+    long m_targetId = kNoObjectId;
     int m_attackFrameIndex = 0;
 };
