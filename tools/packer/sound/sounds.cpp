@@ -15,8 +15,8 @@ namespace {
 const std::string kSoundFolder = "sound/";
 
 // RMS levels. The mixer simply adds its voices, so these leave room for a crowd.
-constexpr double kEffectLoudness = 0.07;
-constexpr double kMusicLoudness = 0.11;
+constexpr double kEffectLoudness = 0.052;
+constexpr double kMusicLoudness = 0.095;
 
 struct Effect {
     std::string name;
