@@ -139,7 +139,7 @@ void BattleTest::defineStockUnits() {
                  {"damage_range", "30"},
                  {"damage_target_count", "1"},
                  {"firepos_x", "30"},
-                 {"firepos_y", "30"}});
+                 {"firepos_y", "-30"}});
     }
     for (const std::string id : {"zbuilding_27", "human_base"}) {
         add(id, {{"object_type", "building"}, {"health", "1000"}, {"population", "0"}, {"drop_soul", "0"}});
