@@ -83,6 +83,7 @@ void stampOnce(hxNMTimeStamp& stamp) {
 hxGame::hxGame() : m_managers(std::make_unique<Managers>()) {}
 
 hxGame::~hxGame() {
+    hideGlobalLoadingCircle();
     m_managers.reset();
     if (m_gameCenter) gcDelete(&m_gameCenter);
 }

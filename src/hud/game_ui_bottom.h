@@ -10,7 +10,8 @@
 
 namespace platform {
 class MenuItem;
-}
+class ScrollView;
+}  // namespace platform
 
 // In the order of the buttons, whose menu ids these are.
 enum class BottomPage { Main, Zombie, Quest, Item, Adventure, Shop };
@@ -49,7 +50,7 @@ private:
 
     void showPage(BottomPage page);
     template <class Page>
-    auto* showBoardList();
+    platform::ScrollView& showBoardList();
     template <class Container>
     void showTabs(void (Container::*build)());
 

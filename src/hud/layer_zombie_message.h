@@ -32,10 +32,6 @@ public:
     int getBackButtonPriority() override { return getLocalZOrder(); }
 
 private:
-    void addSpeaker(float left);
-    void addSpeechBox(float left, const std::string& text);
-    void addOkButton(float left);
-
     void* m_userData = nullptr;
     platform::Weak<hxLayerZombieMessageListener> m_okListener;
     platform::Weak<hxLayerZombieMessageListener> m_tutorialListener;

@@ -1,7 +1,7 @@
 #include "hud/new_mark.h"
 
-#include "engine/sprites/gx_sprite.h"
-#include "engine/sprites/sprite_manager.h"
+#include "engine/ui/layout.h"
+#include "windows/dialogs/widget_builders.h"
 
 using namespace platform;
 
@@ -21,14 +21,8 @@ void NewMark::setShown(bool shown) {
         return;
     }
     if (m_badge || !m_button) return;
-
-    hxGxSprite* badge = hxSpriteManager::getInstance()->makeGxsprite("ui/ui_238");
-    if (!badge) return;
-    badge->setAnchorPoint(kAnchorTopRight);
-    badge->setPosition(m_corner);
-    badge->setScale(m_scale);
-    m_button->addChild(badge, m_zOrder);
-    m_badge = badge;
+    m_badge = ui::addSprite(m_button.get(), kNewMarkSprite,
+                            {.at = m_corner, .anchor = kAnchorTopRight, .scale = m_scale, .z = m_zOrder});
 }
 
 bool NewMarkTimer::isDue(float dt) {

@@ -7,7 +7,7 @@ namespace platform {
 class Node;
 }
 
-// Adds a glow, centred on the position. Null when its picture is missing.
+// Adds a glow, centred on the position.
 platform::Node* addRewardGlow(platform::Node& parent, platform::Vec2 position, int zOrder);
 
 // How long an action must be to take that many real seconds, even while a speed-up runs.

@@ -40,6 +40,11 @@ hxGxSprite* makeSprite(const std::string& id) {
     return sprite ? sprite : hxGxSprite::create();
 }
 
+Sprite* makeFileSprite(const std::string& file) {
+    auto* sprite = create<Sprite>(file);
+    return sprite ? sprite : create<Sprite>();
+}
+
 hxGxSprite* addSprite(Node* parent, const std::string& id, const Placement& placement) {
     return place(parent, makeSprite(id), placement);
 }

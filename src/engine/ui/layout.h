@@ -43,6 +43,8 @@ platform::Size windowSize();
 // Pictures.
 
 hxGxSprite* makeSprite(const std::string& id);
+/// A whole picture file, anchored at its centre.
+platform::Sprite* makeFileSprite(const std::string& file);
 hxGxSprite* addSprite(platform::Node* parent, const std::string& id, const Placement& placement = {});
 /// An empty gauge that fills from the left.
 platform::ProgressTimer* addBar(platform::Node* parent, const std::string& spriteId, const Placement& placement);

@@ -23,8 +23,7 @@ public:
 private:
     static constexpr int kUnset = -1;
 
-    void addBar(const std::string& spriteId);
-    void addText();
+    void showPopulation();
     void updateResetCount();
     void onTouchEnded(const platform::Touch& touch) const;
 

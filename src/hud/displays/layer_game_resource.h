@@ -52,10 +52,3 @@ private:
     hxGameResourceData m_shownAmounts;
     std::array<Row, kPositionCount> m_rows{};
 };
-
-// The kind of a price that is paid in the store, beside the kinds that are wallet slots.
-inline constexpr Asset kStorePriceKind{100};
-
-// The plate on which an amount of that kind is written, and its smaller form for the shop.
-std::string getResourceSpriteIdByResourceType(Asset kind);
-std::string getShopResourceSpriteIdByResourceType(Asset kind);
