@@ -147,6 +147,16 @@ TEST_F(ManagePages, TheStatsOfAnUnlockedZombieSwitchItsSpawning) {
     EXPECT_TRUE(progress().zombieUpgradeData[0].isActivated);
 }
 
+TEST_F(ManagePages, TheZombiePageIsDrawnInAHandfulOfCalls) {
+    windowSize = {540, 1170};
+    startPlaying(makeRich);
+    openPage(BottomPage::Zombie);
+    screenshot("page-zombie-tall");
+    const int withPage = game->draw();
+    list().setVisible(false);
+    EXPECT_LE(withPage - game->draw(), 10);
+}
+
 TEST_F(ManagePages, QuestsAreOpenedInOrderAndThenLevelledUp) {
     startPlaying([](hxGameProgressData& player) {
         makeRich(player);

@@ -1,5 +1,8 @@
 #include "desktop/message_boxes.h"
 #include "engine/ui/time_display.h"
+#include "hud/popup_window.h"
+#include "online/jni/native_vm.h"
+#include "online/jni/natives.h"
 #include "page_test.h"
 #include "platform/text/label.h"
 #include "progress/shop/shop.h"
@@ -96,6 +99,18 @@ TEST_F(ShopPage, AVideoPaysOnlyWhenWatchedAndCoolsDownEitherWay) {
             EXPECT_FALSE(board(kBoard).isShownDisabled || board(kBoard).costTag->isVisible());
         }
     }
+}
+
+TEST_F(ShopPage, WithoutAVideoTheGoodsAreFree) {
+    startPlaying();
+    Java_com_hx_vemo_vemoJNI_nativeSetAdmobManager(jni::nativeEnv(), nullptr, nullptr);
+    openShop(ShopTab::Videos);
+    const long long before = wallet(Asset::Intelligence);
+
+    tapButton(3);
+    EXPECT_EQ(wallet(Asset::Intelligence) - before, row(203).buy_size);
+    EXPECT_TRUE(GameDriver::find<hxPopupWindow>());
+    EXPECT_FALSE(progress().isCanViewAd(203));
 }
 
 TEST_F(ShopPage, TextsListOnlyWhatTheRowHolds) {
