@@ -59,7 +59,8 @@ ProgressTimer* addBar(Node* parent, const std::string& spriteId, const Placement
 
 void setGrey(Sprite* sprite, bool grey) {
     const hxGame* game = hxGame::getInstance();
-    if (!game) return;
+    // A sprite that was never grey keeps the standard shader, and so batches with its neighbours.
+    if (!game || (!grey && !sprite->getShader())) return;
     if (Shader* shader = grey ? game->getGlProgramStateGreyScale() : game->getGlProgramStateNormalScale()) {
         sprite->setShader(shader);
     }

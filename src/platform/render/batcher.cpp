@@ -38,14 +38,20 @@ void Batcher::clear() {
 
 Batcher::Batch* Batcher::findBatch(size_t quadCount, const Bounds& extent, const Material& material,
                                    const Bounds& clip) {
-    for (size_t passed = 0; passed < std::min(m_count, kMaxBatchesPassed); ++passed) {
-        Batch& batch = m_batches[m_count - 1 - passed];
-        if (batch.material == material && batch.clip == clip && batch.quads.size() + quadCount <= kMaxQuads) {
-            return &batch;
-        }
-        if (covers(batch, extent)) break;
+    const auto suits = [&](const Batch& batch) {
+        return batch.material == material && batch.clip == clip && batch.quads.size() + quadCount <= kMaxQuads;
+    };
+    size_t earliest = m_count - std::min(m_count, kMaxBatchesPassed);
+    while (earliest < m_count && !suits(m_batches[earliest])) ++earliest;
+
+    // The further down the quads sink, the more batches stay open to what is drawn over them.
+    Batch* found = nullptr;
+    for (size_t index = m_count; index-- > earliest;) {
+        Batch& batch = m_batches[index];
+        if (suits(batch)) found = &batch;
+        if (index == earliest || covers(batch, extent)) break;
     }
-    return nullptr;
+    return found;
 }
 
 Batcher::Batch& Batcher::startBatch(const Material& material, const Bounds& clip) {

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// Gathers quads into batches of one material and clip, each of which is a draw call. Quads join the latest batch
+/// Gathers quads into batches of one material and clip, each of which is a draw call. Quads join the first batch
 /// that suits them provided that nothing given since overlaps them, which leaves the picture as it would have been.
 /// So a list of boards, each a panel, an icon and a text, takes three calls rather than three to a board.
 class Batcher {
