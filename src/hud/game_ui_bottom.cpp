@@ -7,9 +7,9 @@
 #include "engine/logger.h"
 #include "engine/ui/layout.h"
 #include "flow/game.h"
+#include "hud/menu_box.h"
 #include "platform/widgets/scroll_view.h"
 #include "progress/save.h"
-#include "windows/dialogs/widget_builders.h"
 #include "windows/manage/window_common_manage_scroll_view.h"
 #include "windows/manage/window_manage_adventure.h"
 #include "windows/manage/window_manage_item.h"
@@ -28,21 +28,11 @@ constexpr int kButtonRowZ = 101;
 constexpr std::array<const char*, kBottomPageCount> kTitleKeys = {
     "msg_menu_main", "msg_menu_zombie", "msg_menu_quest", "msg_menu_item", "msg_menu_adventure", "msg_menu_shop",
 };
-constexpr Size kButtonImageSize{96, 96};
 constexpr float kButtonGap = 2.5f;
-constexpr Color3B kUnselectedTint{127, 127, 127};
 
 constexpr Vec2 kNewMarkCorner{94, 94};
 constexpr float kNewMarkScale = 0.8f;
 constexpr int kNewMarkZ = 1;
-
-Sprite* makeButtonImage(const std::string& title, Color3B tint) {
-    Sprite* image = ui::makeFileSprite("playui/bottom_menu.png");
-    image->setColor(tint);
-    ui::addLabel(image, title, {.size = getMenuBoxFontSize(title)},
-                 {.at = kButtonImageSize.centre(), .anchor = kAnchorCentre});
-    return image;
-}
 
 void restoreZombieScrollPosition(ScrollView& view) {
     if (g_zombieScrollVerticalPosition <= 0) return;
@@ -71,12 +61,9 @@ void hxGameUiBottom::initBottomMenu() {
 
     auto* menu = create<Menu>();
     for (int page = 0; page < kBottomPageCount; ++page) {
-        const std::string& title = getText(kTitleKeys[page]);
-        m_buttons[page] = makeMenu(
-            menu, makeButtonImage(title, kUnselectedTint), makeButtonImage(title, kWhite),
-            makeButtonImage(title, kUnselectedTint), page, {static_cast<float>(page) * (gap + side), side},
-            [this](MenuItem* sender) { menuCallback(sender); }, false);
-        m_buttons[page]->setScale(side / kButtonImageSize.width);
+        const Vec2 corner{static_cast<float>(page) * (gap + side), side};
+        m_buttons[page] = addMenuBox(menu, getText(kTitleKeys[page]), page, corner, side / kMenuBoxSide,
+                                     [this](MenuItem* sender) { menuCallback(sender); });
     }
     m_itemMark = NewMark(m_buttons[static_cast<int>(BottomPage::Item)], kNewMarkCorner, kNewMarkScale, kNewMarkZ);
     addChild(menu, kButtonRowZ);
@@ -92,10 +79,7 @@ void hxGameUiBottom::menuCallback(MenuItem* sender) {
 
 void hxGameUiBottom::setPage(BottomPage page) {
     m_page = g_selectedPage = page;
-    for (MenuItem* button : m_buttons) {
-        button->unselected();
-    }
-    m_buttons[static_cast<int>(page)]->selected();
+    selectMenuBox(m_buttons, static_cast<int>(page));
 
     if (m_pageNode) std::exchange(m_pageNode, nullptr)->removeFromParent();
     showPage(page);
@@ -116,16 +100,13 @@ template <class Page>
 ScrollView& hxGameUiBottom::showBoardList() {
     auto* frame = create<hxWindowCommonManageScrollView>();
     frame->initInventory();
-    m_pageNode = ui::place(this, frame, {.at = {0, g_bottomMenuHeight}, .anchor = kAnchorTopLeft, .z = kPageZ});
+    frame->addAboveBottomBar(this);
+    m_pageNode = frame;
 
-    ScrollView* view = frame->getScrollView();
     auto* page = create<Page>();
     page->initManage();
-    view->addContent(page);
-    page->setScrollView(view);
-    frame->setContentSize(page->getContentSize());
-    view->setInnerContainerSize(page->getContentSize());
-    return *view;
+    frame->showList(page);
+    return *frame->getScrollView();
 }
 
 template <class Container>
