@@ -19,8 +19,6 @@
 #include "online/analytics.h"
 #include "online/network.h"
 #include "platform/base/numeric.h"
-#include "platform/scene/director.h"
-#include "platform/scene/scene.h"
 #include "progress/save.h"
 
 using namespace platform;
@@ -104,9 +102,7 @@ void hxGameResult::recordWin(int stageIndex) {
 
     dropItem();
     if (m_isFirstClear) getReward();
-    auto* display = create<hxLayerShowGetBonus>();
-    Director::get().getRunningScene()->addChild(display);
-    display->initShow(m_rewards, kShowSeconds);
+    showRewards(m_rewards, kShowSeconds);
 
     if (m_stage.isDungeon) {
         ++progress().dungeonProgressData[m_stage.dungeonType].dungeonProgressLevel;

@@ -169,10 +169,7 @@ void hxLayerConquerSuccess::grantIntelligence() {
     const long long amount =
         std::min(kBaseIntelligence + save.getAsset(Asset::Soul) / kSoulsPerIntelligence, kMostIntelligence);
     save.addAsset(Asset::Intelligence, amount);
-
-    auto* display = create<hxLayerShowGetBonus>();
-    addChild(display, kOverlayZ);
-    display->initShow({hxBonusData::makeAsset(Asset::Intelligence, amount)}, kRewardSeconds);
+    showRewards({hxBonusData::makeAsset(Asset::Intelligence, amount)}, kRewardSeconds, this, kOverlayZ);
 }
 
 void hxLayerConquerSuccess::recordBests() {
