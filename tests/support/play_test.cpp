@@ -8,6 +8,9 @@
 #include "platform/widgets/menu_item.h"
 #include "progress/save.h"
 #include "support/screen.h"
+#include "windows/manage/window_manage_adventure.h"
+#include "windows/manage/window_manage_item.h"
+#include "windows/manage/window_manage_shop.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ void PlayTest::TearDown() {
 
 void PlayTest::launch() {
     game.reset();
+    // As in a new process.
+    g_selectedPage = BottomPage::Main;
+    g_selectedItemPage = g_selectedAdventurePage = g_selectedShopPage = 0;
     game = std::make_unique<GameDriver>(env.clock, GameDriver::Setup{env.storage.path(), HORDE_BUILD_DIR, windowSize});
     hxSave::getInstance()->setLanguage(language);
     game->step();

@@ -55,7 +55,6 @@ protected:
     }
 
     void inspect(const PageInfo& info, int tab) {
-        game->run(1.1f);
         for (const auto& data : list().getBoards()) {
             for (Node* child : data.boardSprite->getChildren()) {
                 const auto* label = dynamic_cast<Label*>(child);

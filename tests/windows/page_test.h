@@ -1,6 +1,7 @@
 // Works the boards of a management page by touch, in the whole game.
 #pragma once
 
+#include "platform/widgets/menu_item.h"
 #include "platform/widgets/scroll_view.h"
 #include "progress/save.h"
 #include "support/play_test.h"
@@ -17,7 +18,9 @@ protected:
 
     void openTab(BottomPage page, int tab) {
         openPage(page);
+        ASSERT_EQ(g_selectedPage, page);
         press(tab, g_gameUiBottom->getCurrentPage());
+        ASSERT_TRUE(GameDriver::findButton(tab, g_gameUiBottom->getCurrentPage())->isSelected());
     }
 
     static hxWindowManageCommon& list() { return *GameDriver::find<hxWindowManageCommon>(g_gameUiBottom.get()); }
