@@ -4,17 +4,15 @@
 #include "battle/stage/game_progress.h"
 #include "battle/stage/stage_progress.h"
 #include "data/map/map_data.h"
-#include "engine/screen.h"
 #include "flow/game.h"
 #include "hud/game_ui.h"
 #include "hud/game_ui_dungeon_bottom.h"
+#include "hud/play_layout.h"
 
 using namespace platform;
 
 namespace {
 
-// How far below the top of the screen the line lies on which the battle is fought.
-constexpr float kSkyHeight = 360;
 constexpr int kDungeonBarZ = 9999;
 constexpr int kTouchLayerZ = 10000;
 
@@ -39,7 +37,7 @@ void hxLayerStage::placeMap(hxGameMap& map) const {
     const float scale = map.getScale();
     const auto width = static_cast<float>(map.getMapData().width * map.getMapData().tileWidth);
     map.setPosition(window.width * 0.5f - width * scale * 0.5f,
-                    window.height - g_defaultScale.y * kSkyHeight - static_cast<float>(getFieldPosInMap()) * scale);
+                    getFieldLineY() - static_cast<float>(getFieldPosInMap()) * scale);
     map.setMoveMapOption(hxWindowMap::kMoveHorizontally);
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int kContentZ = 1;
 constexpr int kGaugeZ = 2;
 
-constexpr float kGroundHeight = 48;
 constexpr Color4F kPanelColor{0.2667f, 0.2667f, 0.2667f, 0.333f};
 constexpr ui::TextStyle kNameStyle{.size = 32, .align = HAlign::Center, .outline = ui::kBlackOutline};
 constexpr float kNameDrop = 24;
@@ -66,7 +65,7 @@ void hxGameUiDungeonBottom::initGameUiDungeonBottom() {
 void hxGameUiDungeonBottom::addPanel() {
     const hxDungeonData& dungeon = hxStageProgress::getCurrent()->getCurrentDungeonData();
     const float width = ui::windowSize().width;
-    const float top = getFieldLineY() - kGroundHeight * ui::scale();
+    const float top = getFieldLineY() - kGroundDepth * ui::scale();
 
     auto* shade = create<ShapeNode>();
     shade->addPolygon({{0, top}, {width, top}, {width, 0}, {0, 0}}, kPanelColor);

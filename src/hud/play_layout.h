@@ -6,8 +6,10 @@
 
 // How far below the top of the screen, in design units, the line lies on which the battle is fought.
 inline constexpr float kSkyHeight = 360;
+// How much of the ground shows below that line, before the pages or a dungeon's panel begin.
+inline constexpr float kGroundDepth = 48;
 
-// That line, in window pixels.
+// The field line, in window pixels.
 inline float getFieldLineY() {
     return platform::Director::get().getWindowSize().height - kSkyHeight * g_defaultScale.y;
 }

@@ -7,6 +7,7 @@
 #include "engine/lib.h"
 #include "engine/screen.h"
 #include "engine/sprites/sprite_manager.h"
+#include "hud/play_layout.h"
 #include "platform/base/numeric.h"
 #include "platform/input/listener.h"
 #include "progress/save.h"
@@ -15,9 +16,6 @@ namespace {
 
 // In design points. A finger that travels this far is dragging the map.
 constexpr float kTapTolerance = 24.0f;
-// Taps count from the top of the window down to one tile under the field line.
-constexpr float kSkyHeight = 360.0f;
-constexpr float kGroundDepth = 48.0f;
 
 constexpr float kBlastScale = 1.5f;
 constexpr int kBlastZ = 399'999'997;
@@ -61,6 +59,7 @@ void hxTouchWeapon::onTouchEnded(const platform::Touch& touch) {
 
 bool hxTouchWeapon::isTapOnBattlefield(const CVector2<float>& liftedAt) const {
     if (liftedAt.distanceTo(m_touchBeganAt) >= kTapTolerance * g_defaultScale.x) return false;
+    // Taps count from the top of the window down to one tile under the field line.
     const float band = kSkyHeight * g_defaultScale.y + kGroundDepth * g_defaultScale.x;
     return liftedAt.y >= hxEngineRoot::getInstance()->getWindowSize().y - band;
 }

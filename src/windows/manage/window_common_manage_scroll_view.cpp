@@ -3,6 +3,7 @@
 #include "engine/screen.h"
 #include "engine/ui/layout.h"
 #include "hud/game_ui_bottom.h"
+#include "hud/play_layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "windows/manage/window_manage_common.h"
 
@@ -10,16 +11,13 @@ using namespace platform;
 
 namespace {
 
-constexpr float kBattleHeight = 360;
-constexpr float kTopBarHeight = 48;
 constexpr int kPageZ = 100;
 
 }  // namespace
 
 Size hxWindowCommonManageScrollView::getScrollViewSize() {
     const float scale = g_defaultScale.x;
-    return {kDesignWidth * g_fillScale.x,
-            ui::windowSize().height - kBattleHeight * scale - kTopBarHeight * scale - g_bottomMenuHeight};
+    return {kDesignWidth * g_fillScale.x, getFieldLineY() - kGroundDepth * scale - g_bottomMenuHeight};
 }
 
 void hxWindowCommonManageScrollView::initInventory() {
