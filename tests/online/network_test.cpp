@@ -176,7 +176,7 @@ private:
 };
 
 using Network = NetworkFixture<Managers>;
-using DISABLED_NetworkInGame = NetworkFixture<hxGame>;
+using NetworkInGame = NetworkFixture<hxGame>;
 
 TEST_F(Network, RequestMatchesBytesMadeElsewhere) {
     player().userId = "u7";
@@ -371,7 +371,7 @@ TEST_F(Network, FirstStartAgainstTheLocalServer) {
     EXPECT_EQ(g_myRankingData["score"].asString(), "42");
 }
 
-TEST_F(DISABLED_NetworkInGame, DeadServerEndsTheGameAfterFourAttempts) {
+TEST_F(NetworkInGame, DeadServerEndsTheGameAfterFourAttempts) {
     settings().serverUrl = ScriptedServer().url;
     network().connect(NET_CMD_ACCESS, {}, kGameServer, &listener, true);
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -387,7 +387,7 @@ TEST_F(DISABLED_NetworkInGame, DeadServerEndsTheGameAfterFourAttempts) {
     EXPECT_TRUE(Director::get().isEndRequested());
 }
 
-TEST_F(DISABLED_NetworkInGame, EmptyBodyIsFatalAndReported) {
+TEST_F(NetworkInGame, EmptyBodyIsFatalAndReported) {
     server.willAnswer(200, "");
     network().connect(NET_CMD_ACCESS, &listener);
     wait();
@@ -397,7 +397,7 @@ TEST_F(DISABLED_NetworkInGame, EmptyBodyIsFatalAndReported) {
     step();
 }
 
-TEST_F(DISABLED_NetworkInGame, OnlyTheNewestExitBoxActs) {
+TEST_F(NetworkInGame, OnlyTheNewestExitBoxActs) {
     apply(R"({"ret":1003})");
     apply(R"({"server_cmd":2000,"error_code":10002})");
     java.answer(0);
@@ -408,7 +408,7 @@ TEST_F(DISABLED_NetworkInGame, OnlyTheNewestExitBoxActs) {
     EXPECT_TRUE(Director::get().isEndRequested());
 }
 
-TEST_F(DISABLED_NetworkInGame, CloudCopyReplacesTheRecordWithoutABattle) {
+TEST_F(NetworkInGame, CloudCopyReplacesTheRecordWithoutABattle) {
     player().userId = "u7";
     player().nickname = "Cloud";
     const string copy = base64Encode(json::Serialize(player().makeJsonValue()));
@@ -418,7 +418,7 @@ TEST_F(DISABLED_NetworkInGame, CloudCopyReplacesTheRecordWithoutABattle) {
     EXPECT_TRUE(hxSave::getInstance()->isExistSaveFile());
 }
 
-TEST_F(DISABLED_NetworkInGame, ScoresTravelAsTexts) {
+TEST_F(NetworkInGame, ScoresTravelAsTexts) {
     netSendRankingScore({{kRankingTotalIntelligence, 12'345'678'901}, {kRankingConquestCount, 2}});
     EXPECT_THAT(server.takeRequests(), ElementsAre(R"(11{"nickname":"","ranking_data_list":[4,"12345678901",0,"2"]})"));
 }

@@ -208,7 +208,8 @@ TEST_F(Journey, AConquestPaysAndBeginsTheNextCycle) {
         record.currentRegion = 40;
         record.killedPopulation = record.getRequireKillPopulation();
         record.asset.setValue(Asset::Soul, 1'000'000'000);
-        record.gamePlayStatistics.minConquerTime = 5000;  // And this cycle's start was never stamped.
+        record.gamePlayStatistics.minConquerTime = 5000;
+        record.startConquerTime = {};  // Never stamped, so this cycle has no time to beat it with.
     });
     ASSERT_TRUE(game->runUntil([] { return GameDriver::find<hxLayerZombieMessage>(); }, 10));
     const long long before = wallet(Asset::Intelligence);

@@ -8,7 +8,7 @@ namespace {
 bool isPacked(const Package& package, const Reference& reference) {
     switch (reference.target) {
         case Reference::Target::Sprite: return package.hasSprite(reference.id);
-        case Reference::Target::Sound: return package.sounds().empty() || package.hasSound(reference.id);
+        case Reference::Target::Sound: return package.hasSound(reference.id);
         default: return package.hasFile(reference.id);
     }
 }
