@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Window> window = openWindow(*options, error);
     if (!window) return refuse("cannot open a window: " + error);
 
+    if (const std::optional<Image> icon = Image::load(package / "res/icon.png")) window->setIcon(*icon);
+
     Audio::instance().open();
     Host host(
         *folder, package, window->getWorldSize(),

@@ -30,6 +30,13 @@ void configureSdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
+/// With no display to be had, SDL quietly falls back on a driver that shows nothing.
+bool isInvisibleByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted);
+}
+
 void requestContext(const ContextAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -98,6 +105,11 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     configureSdl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (isInvisibleByAccident()) {
+        error = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     requestContext(options.surface);
