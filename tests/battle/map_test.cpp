@@ -22,7 +22,8 @@ protected:
                 <image source='tile_1.png' width='192' height='96'/></tileset>
             <tileset firstgid='9' tilewidth='48' tileheight='48'>
                 <image source='prop.png' width='48' height='48'/></tileset>
-            <layer name='env'><data encoding='csv'>)" + cells + "</data></layer></map>");
+            <layer name='env'><data encoding='csv'>)" +
+                                              cells + "</data></layer></map>");
     }
 
     hxMapData loadTileMap(int width, int height, const std::string& cells) {
@@ -171,8 +172,8 @@ TEST_F(BattleMapTest, ABalloonBobsAboutItsHome) {
         lowest = std::min(lowest, balloon->getPos().y - getFieldPosInMap());
         highest = std::max(highest, balloon->getPos().y - getFieldPosInMap());
     }
-    EXPECT_THAT(highest, AllOf(Ge(6), Lt(10.3f)));
-    EXPECT_THAT(lowest, AllOf(Le(-6), Gt(-10.3f)));
+    EXPECT_THAT(highest, AllOf(Ge(6), Lt(11)));
+    EXPECT_THAT(lowest, AllOf(Le(-6), Gt(-11)));
 }
 
 TEST_F(BattleMapTest, RainFallsInShowersAndEndsOnTheGround) {

@@ -6,6 +6,7 @@
 
 #include "data/env_data_manager.h"
 #include "data/game_object_manager.h"
+#include "engine/lib.h"
 #include "engine/resources/resource_manager.h"
 #include "platform/render/image.h"
 #include "platform/render/texture_cache.h"
@@ -54,6 +55,8 @@ BattleTest::BattleTest() {
     save->setUseBgm(false);
     save->setUseSound(false);
     save->resetLastSaveGameMs();
+    // Or else the first frame would look at the dungeons' play counts, and save.
+    hxGameProgress::g_lastCheckDungeonResetTime = hxLib::getTimeSec();
     player().zombieUpgradeData[0].isOpened = false;
 
     stageData.index = 2;

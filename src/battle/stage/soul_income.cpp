@@ -10,6 +10,9 @@ long long applyUpgradePercent(long long amount, MainUpgrade upgrade) {
 }
 
 void paySouls(long long souls) {
-    hxSave::getInstance()->addAsset(Asset::Soul, souls);
+    // The wallet wraps at its limit, so it is given no more than it has room for.
+    hxSave* save = hxSave::getInstance();
+    const long long balance = save->getAsset(Asset::Soul);
+    save->addAsset(Asset::Soul, platform::saturatingAdd(balance, souls) - balance);
     if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
 }
