@@ -18,54 +18,12 @@ constexpr long long kMillisecondsPerHour = 3'600'000;
 
 enum Cell : std::size_t { kId, kLevelCount, kIcon, kObjective, kResource, kRewardResource, kFirstLevel };
 
-// The game service's own goals, whatever the sheet's targets are.
-struct TrophyGoal {
-    Objective objective;
-    Asset resource;
-    int slot;
-    long long goal;
-};
-
-constexpr TrophyGoal kTrophyGoals[] = {
-    {Objective::GetResource, Asset::Intelligence, Trophy::Intelligence100, 100},
-    {Objective::GetResource, Asset::Intelligence, Trophy::Intelligence1000, 1'000},
-    {Objective::GetResource, Asset::Intelligence, Trophy::Intelligence10000, 10'000},
-    {Objective::GetResource, Asset::Soul, Trophy::Souls10Billion, 10'000'000'000},
-    {Objective::Conquer, Asset::None, Trophy::FirstConquest, 1},
-    {Objective::Conquer, Asset::None, Trophy::Conquests22, 22},
-    {Objective::Conquer, Asset::None, Trophy::Conquests100, 100},
-    {Objective::Conquer, Asset::None, Trophy::Conquests666, 666},
-    {Objective::QuestLevelUp, Asset::None, Trophy::QuestLevelUps10, 10},
-};
-
-// Nothing for the objectives that this game has no means to advance.
-std::optional<long long> measure(const hxAchievementData& achievement, const hxGameProgressData& progress) {
-    const hxGamePlayStatistics& statistics = progress.gamePlayStatistics;
-    switch (achievement.objective) {
-        case Objective::GetResource:
-            if (achievement.resourceType == Asset::None) return std::nullopt;
-            return progress.asset.getValue(achievement.resourceType);
-        case Objective::PvpWin: return statistics.total_win_pvp;
-        case Objective::UpgradeItem: return statistics.total_upgrade_item;
-        case Objective::GetItem: return statistics.total_get_item;
-        case Objective::KillNpc: return statistics.total_killed_npc[Faction::Human];
-        case Objective::Conquer: return progress.conquerCount;
-        case Objective::Stage: return statistics.maxProgressStage;
-        case Objective::PlayTime: return statistics.playtime / kMillisecondsPerHour;
-        case Objective::Connect: return progress.continuationConnectDay;
-        case Objective::QuestLevelUp: return statistics.total_quest_level_up;
-        case Objective::NpcLevelUp: return statistics.total_npc_level_up;
-        default: return std::nullopt;
-    }
+const hxGameProgressData& progress() {
+    return hxSave::getInstance()->getGameProgressData();
 }
 
-void reportTrophies(const hxAchievementData& achievement, long long value) {
-    for (const auto& [objective, resource, slot, goal] : kTrophyGoals) {
-        if (objective != achievement.objective || (resource != Asset::None && resource != achievement.resourceType))
-            continue;
-        // The service stops at 100; limiting the value first keeps a huge wallet from overflowing the percent.
-        hxGame::getInstance()->unlockAchievement(slot, static_cast<int>(std::clamp(value, 0LL, goal) * 100 / goal));
-    }
+const hxGamePlayStatistics& statistics() {
+    return progress().gamePlayStatistics;
 }
 
 }  // namespace
@@ -104,14 +62,100 @@ void hxAchievementManager::paraseData(const std::string& line) {
 }
 
 void hxAchievementManager::updateAchievementProgress(bool reportToGameService) {
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    m_isReporting = reportToGameService;
     for (const int id : m_ids) {
-        const hxAchievementData& achievement = getAchievementData(id);
-        const std::optional<long long> value = measure(achievement, progress);
-        if (!value) continue;
-        updateAchievement(*value, achievement);
-        if (reportToGameService) reportTrophies(achievement, *value);
+        evaluate(getAchievementData(id));
     }
+}
+
+void hxAchievementManager::evaluate(const hxAchievementData& achievement) {
+    switch (achievement.objective) {
+        case Objective::GetResource: return updateAchievementGetResource(achievement);
+        case Objective::Conquer: return updateAchievementConquer(achievement);
+        case Objective::QuestLevelUp: return updateAchievementQuestLevelUp(achievement);
+        case Objective::PvpWin: return updateAchievementPvpWin(achievement);
+        case Objective::UpgradeItem: return updateAchievementUpgradeItem(achievement);
+        case Objective::GetItem: return updateAchievementGetItem(achievement);
+        case Objective::KillNpc: return updateAchievementKillNpc(achievement);
+        case Objective::Stage: return updateAchievementStage(achievement);
+        case Objective::PlayTime: return updateAchievementPlayTime(achievement);
+        case Objective::Connect: return updateAchievementConnect(achievement);
+        case Objective::NpcLevelUp: return updateAchievementNpcLevelUp(achievement);
+        case Objective::ConstructBuilding: return updateAchievementConstructBuilding(achievement);
+        case Objective::RemoveBlock: return updateAchievementRemoveBlock(achievement);
+        case Objective::ConquerNation: return updateAchievementConquerNation(achievement);
+        case Objective::PvpRemove: return updateAchievementPvpRemove(achievement);
+        case Objective::UpgradeBuilding: return updateAchievementUpgradeBuilding(achievement);
+        case Objective::GetHero: return updateAchievementGetHero(achievement);
+        case Objective::UpgradeFormation: return updateAchievementUpgradeFormation(achievement);
+        case Objective::GetFormation:
+        case Objective::Unknown: return;
+    }
+}
+
+void hxAchievementManager::updateAchievementGetResource(const hxAchievementData& achievement) {
+    if (achievement.resourceType == Asset::None) return;
+    const long long amount = progress().asset.getValue(achievement.resourceType);
+    updateAchievement(amount, achievement);
+    if (achievement.resourceType == Asset::Intelligence) {
+        reportTrophy(Trophy::Intelligence100, amount, 100);
+        reportTrophy(Trophy::Intelligence1000, amount, 1'000);
+        reportTrophy(Trophy::Intelligence10000, amount, 10'000);
+    } else if (achievement.resourceType == Asset::Soul) {
+        reportTrophy(Trophy::Souls10Billion, amount, 10'000'000'000);
+    }
+}
+
+void hxAchievementManager::updateAchievementConquer(const hxAchievementData& achievement) {
+    const int conquests = progress().conquerCount;
+    updateAchievement(conquests, achievement);
+    reportTrophy(Trophy::FirstConquest, conquests, 1);
+    reportTrophy(Trophy::Conquests22, conquests, 22);
+    reportTrophy(Trophy::Conquests100, conquests, 100);
+    reportTrophy(Trophy::Conquests666, conquests, 666);
+}
+
+void hxAchievementManager::updateAchievementQuestLevelUp(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_quest_level_up, achievement);
+    reportTrophy(Trophy::QuestLevelUps10, statistics().total_quest_level_up, 10);
+}
+
+void hxAchievementManager::updateAchievementPvpWin(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_win_pvp, achievement);
+}
+
+void hxAchievementManager::updateAchievementUpgradeItem(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_upgrade_item, achievement);
+}
+
+void hxAchievementManager::updateAchievementGetItem(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_get_item, achievement);
+}
+
+void hxAchievementManager::updateAchievementKillNpc(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_killed_npc[Faction::Human], achievement);
+}
+
+void hxAchievementManager::updateAchievementStage(const hxAchievementData& achievement) {
+    updateAchievement(statistics().maxProgressStage, achievement);
+}
+
+void hxAchievementManager::updateAchievementPlayTime(const hxAchievementData& achievement) {
+    updateAchievement(statistics().playtime / kMillisecondsPerHour, achievement);
+}
+
+void hxAchievementManager::updateAchievementConnect(const hxAchievementData& achievement) {
+    updateAchievement(progress().continuationConnectDay, achievement);
+}
+
+void hxAchievementManager::updateAchievementNpcLevelUp(const hxAchievementData& achievement) {
+    updateAchievement(statistics().total_npc_level_up, achievement);
+}
+
+void hxAchievementManager::reportTrophy(int slot, long long value, long long goal) const {
+    // The service stops at 100; limiting the value first keeps a huge wallet from overflowing the percent.
+    if (m_isReporting)
+        hxGame::getInstance()->unlockAchievement(slot, static_cast<int>(std::clamp(value, 0LL, goal) * 100 / goal));
 }
 
 void hxAchievementManager::updateAchievement(long long value, const hxAchievementData& achievement) {

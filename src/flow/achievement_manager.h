@@ -30,6 +30,32 @@ public:
     bool isExistNotReceivedRewardAchievement() const;
 
 private:
+    void evaluate(const hxAchievementData& achievement);
+    void updateAchievementGetResource(const hxAchievementData& achievement);
+    void updateAchievementConquer(const hxAchievementData& achievement);
+    void updateAchievementQuestLevelUp(const hxAchievementData& achievement);
+    void updateAchievementPvpWin(const hxAchievementData& achievement);
+    void updateAchievementUpgradeItem(const hxAchievementData& achievement);
+    void updateAchievementGetItem(const hxAchievementData& achievement);
+    void updateAchievementKillNpc(const hxAchievementData& achievement);
+    void updateAchievementStage(const hxAchievementData& achievement);
+    void updateAchievementPlayTime(const hxAchievementData& achievement);
+    void updateAchievementConnect(const hxAchievementData& achievement);
+    void updateAchievementNpcLevelUp(const hxAchievementData& achievement);
+
+    // A sheet may name these objectives too, but nothing in this game advances them.
+    void updateAchievementConstructBuilding(const hxAchievementData&) {}
+    void updateAchievementRemoveBlock(const hxAchievementData&) {}
+    void updateAchievementConquerNation(const hxAchievementData&) {}
+    void updateAchievementPvpRemove(const hxAchievementData&) {}
+    void updateAchievementUpgradeBuilding(const hxAchievementData&) {}
+    void updateAchievementGetHero(const hxAchievementData&) {}
+    void updateAchievementUpgradeFormation(const hxAchievementData&) {}
+
+    // The game service has goals of its own, whatever the sheet's targets are.
+    void reportTrophy(int slot, long long value, long long goal) const;
+
     std::map<int, hxAchievementData> m_achievements;
     std::vector<int> m_ids;
+    bool m_isReporting = true;
 };
