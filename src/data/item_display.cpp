@@ -5,9 +5,9 @@
 
 #include "data/game_object_manager.h"
 #include "data/item_data_manager.h"
-#include "engine/sprites/gx_sprite.h"
 #include "engine/sprites/sprite_manager.h"
 #include "engine/string_helper.h"
+#include "engine/ui/layout.h"
 #include "platform/text/atlas_label.h"
 #include "progress/game_progress_data.h"
 #include "progress/save.h"
@@ -16,17 +16,13 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kLevelDigits = "ui/ui_212.png";
-constexpr int kDigitWidth = 14;
-constexpr int kDigitHeight = 15;
+constexpr ui::DigitFont kLevelDigits{"ui/ui_212.png", 14, 15, '/'};
 constexpr int kLastOneDigitLevel = 9;
 constexpr float kTwoDigitScale = 0.8f;
 constexpr Vec2 kLevelPosition{78, 22};
 
-constexpr Vec2 kBadgePosition{50, 82};
-constexpr int kBadgeZ = 101;
-constexpr Vec2 kWornMarkPosition{-10, -6};
-constexpr int kWornMarkZ = 110;
+constexpr ui::Placement kBadge{.at = {50, 82}, .z = 101};
+constexpr ui::Placement kWornMark{.at = {-10, -6}, .anchor = kAnchorBottomLeft, .z = 110};
 
 constexpr Vec2 kFirstStarPosition{5, 5};
 constexpr float kStarStep = 7;
@@ -42,43 +38,24 @@ constexpr long long kPerLevel = 100;
 constexpr long long kPerInnerGrade = 10;
 constexpr long long kFirstEquipType = 9;
 constexpr long long kBrokenItem = -1;
-constexpr int kWearerCount = 128;
+constexpr int kWearerCount = std::tuple_size_v<decltype(hxGameProgressData::zombieUpgradeData)>;
 
-// Null when the resource lists lack the sprite.
-hxGxSprite* addDecoration(Node* icon, const std::string& spriteId, Vec2 position, int zOrder) {
-    hxGxSprite* sprite = hxSpriteManager::getInstance()->makeGxsprite(spriteId);
-    if (!sprite) return nullptr;
-    sprite->setPosition(position);
-    icon->addChild(sprite, zOrder);
-    return sprite;
-}
-
-void addLevelLabel(Node* icon, int level) {
-    auto* label = create<AtlasLabel>(hxStringHelper::toString(level), kLevelDigits, kDigitWidth, kDigitHeight, '/');
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(kLevelPosition);
-    if (level > kLastOneDigitLevel) label->setScale(kTwoDigitScale);
-    icon->addChild(label);
+void addLevel(Node* icon, int level) {
+    const float scale = level > kLastOneDigitLevel ? kTwoDigitScale : 1.0f;
+    ui::addDigits(icon, hxStringHelper::toString(level), kLevelDigits,
+                  {.at = kLevelPosition, .anchor = kAnchorCentre, .scale = scale});
 }
 
 void addBadge(Node* icon, const std::string& objectId) {
     const hxGameObjectData& unit = hxGameObjectManager::getInstance()->getGameObjectData(objectId);
-    addDecoration(icon, unit.equipButton, kBadgePosition, kBadgeZ);
-}
-
-void addWornMark(Node* icon) {
-    if (hxGxSprite* mark = addDecoration(icon, "ui/ui_228", kWornMarkPosition, kWornMarkZ)) {
-        mark->setAnchorPoint({0, 0});
-    }
+    if (hxGxSprite* badge = hxSpriteManager::getInstance()->makeGxsprite(unit.equipButton))
+        ui::place(icon, badge, kBadge);
 }
 
 void addStars(Node* icon, int grade) {
     for (int i = 0; i < grade; ++i) {
         const Vec2 position = kFirstStarPosition + Vec2{kStarStep * static_cast<float>(i), 0};
-        hxGxSprite* star = addDecoration(icon, "ui/star", position, i);
-        if (!star) return;
-        star->setAnchorPoint({0, 0});
-        star->setScale(kStarScale);
+        ui::addSprite(icon, "ui/star", {.at = position, .anchor = kAnchorBottomLeft, .scale = kStarScale, .z = i});
     }
 }
 
@@ -102,13 +79,11 @@ long long getSortKey(const hxGameProgressData& progress, long long uniqueId, int
 
 hxGxSprite* makeItemDataIcon(const hxItemData& item, int grade, int level, bool equipped,
                              const std::string& badgeObjectId) {
-    hxGxSprite* icon = hxSpriteManager::getInstance()->makeGxsprite(item.iconId);
-    // A save may hold an item that the sheet no longer lists.
-    if (!icon) icon = create<hxGxSprite>();
-
-    addLevelLabel(icon, level);
+    // A save may hold an item that the sheet no longer lists; its picture is left blank.
+    hxGxSprite* icon = ui::makeSprite(item.iconId);
+    addLevel(icon, level);
     if (!badgeObjectId.empty()) addBadge(icon, badgeObjectId);
-    if (equipped) addWornMark(icon);
+    if (equipped) ui::addSprite(icon, "ui/ui_228", kWornMark);
     addStars(icon, grade);
     return icon;
 }

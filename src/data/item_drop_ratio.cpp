@@ -2,34 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/lib.h"
-#include "platform/base/numeric.h"
+#include "engine/game_math.h"
 
 namespace {
 
 constexpr int kDefaultGrade = 1;
 constexpr int kBeyondAnyGrade = 999999;
-// The draw is in whole numbers, so weights count to three decimals.
-constexpr float kTicketsPerWeight = 1000.0f;
 
 }  // namespace
 
 int getItemGrade(const std::vector<hxItemDropRatio>& list) {
-    if (list.empty()) return kDefaultGrade;
-
-    float totalWeight = 0;
-    for (const hxItemDropRatio& entry : list) {
-        totalWeight += entry.ratio;
-    }
-    const auto roll =
-        static_cast<float>(hxLib::nextRandom(0, platform::truncateTo<int>(totalWeight * kTicketsPerWeight - 1)));
-
-    float tickets = 0;
-    for (const hxItemDropRatio& entry : list) {
-        tickets += entry.ratio * kTicketsPerWeight;
-        if (tickets > roll) return entry.grade;
-    }
-    return kDefaultGrade;
+    std::vector<float> weights(list.size());
+    std::ranges::transform(list, weights.begin(), &hxItemDropRatio::ratio);
+    const std::optional<int> drawn = drawByWeight(weights);
+    return drawn ? list[*drawn].grade : kDefaultGrade;
 }
 
 GradeRange getItemGradeFromTo(const std::vector<hxItemDropRatio>& list) {

@@ -3,12 +3,13 @@
 #include "data/sheet_file.h"
 #include "engine/lib.h"
 #include "engine/logger.h"
+#include "progress/language.h"
 #include "progress/save.h"
 
 namespace {
 
 // Its text stands in wherever another language's cell is empty.
-constexpr int kFallbackLanguage = 1;
+constexpr int kFallbackLanguage = kLanguageKorean;
 
 bool hasLanguage(const std::vector<std::string>& cells, int language) {
     return language >= 0 && language < std::ssize(cells) - 1;

@@ -17,13 +17,17 @@ constexpr float kNpcColumnOrigin = 1024.0f;
 
 }  // namespace
 
-int getOrnamentZOrder(const CVector2<float>&) { return kOrnamentZ; }
+int getOrnamentZOrder(const CVector2<float>&) {
+    return kOrnamentZ;
+}
 
 int getCloudZOrder(const CVector2<float>& position) {
     return truncateTo<int>((position.x + kCloudBaseZ) - kCloudRowStep * position.y);
 }
 
-int getBuildingDrawPriority(const CVector2<float>&) { return kBuildingZ; }
+int getBuildingDrawPriority(const CVector2<float>&) {
+    return kBuildingZ;
+}
 
 int getNpcDrawPriority(const CVector2<float>& position) {
     const int row = truncateTo<int>((kNpcBaseZ - kNpcRowStep * position.y) + kNpcRowStep);

@@ -6,5 +6,4 @@
 class hxEnginePopupListener : public virtual platform::Trackable {
 public:
     virtual void clickPopupWindow(void* boxId, int buttonIndex) = 0;
-
 };

@@ -54,23 +54,41 @@ void hxEngineRoot::setRequireFps(int fps) {
     Director::get().setFrameInterval(static_cast<float>(1.0 / fps));
 }
 
-void hxEngineRoot::setVersion(const std::string& version) { m_version = version; }
+void hxEngineRoot::setVersion(const std::string& version) {
+    m_version = version;
+}
 
-void hxEngineRoot::setVersionString(const std::string& version) { m_versionString = version; }
+void hxEngineRoot::setVersionString(const std::string& version) {
+    m_versionString = version;
+}
 
-void hxEngineRoot::setGCMID(const std::string& id) { m_gcmId = id; }
+void hxEngineRoot::setGCMID(const std::string& id) {
+    m_gcmId = id;
+}
 
-void hxEngineRoot::getVersion(std::string& out) const { out = m_version; }
+void hxEngineRoot::getVersion(std::string& out) const {
+    out = m_version;
+}
 
-void hxEngineRoot::getVersionString(std::string& out) const { out = m_versionString; }
+void hxEngineRoot::getVersionString(std::string& out) const {
+    out = m_versionString;
+}
 
-const std::string& hxEngineRoot::getGCMID() { return m_gcmId; }
+const std::string& hxEngineRoot::getGCMID() {
+    return m_gcmId;
+}
 
-void hxEngineRoot::getDeviceModel(std::string& out) const { jni_getDeviceModel(out); }
+void hxEngineRoot::getDeviceModel(std::string& out) const {
+    jni_getDeviceModel(out);
+}
 
-void hxEngineRoot::getDeviceName(std::string& out) const { jni_getDeviceName(out); }
+void hxEngineRoot::getDeviceName(std::string& out) const {
+    jni_getDeviceName(out);
+}
 
-void hxEngineRoot::getDeviceID(std::string& out) const { jni_getDeviceID(out); }
+void hxEngineRoot::getDeviceID(std::string& out) const {
+    jni_getDeviceID(out);
+}
 
 void hxEngineRoot::getDeviceInfo(std::string& out) const {
     std::string model, name, id;
@@ -80,20 +98,30 @@ void hxEngineRoot::getDeviceInfo(std::string& out) const {
     out = model + "/" + name + "/" + id;
 }
 
-void hxEngineRoot::getUUID(std::string& out) const { jni_getUUID(out); }
+void hxEngineRoot::getUUID(std::string& out) const {
+    jni_getUUID(out);
+}
 
 void hxEngineRoot::getCountryCode(std::string& out) const {
     jni_getCountryCode(out);
     hxLogger::log(LogLevel::Debug, "country code : %s", out.c_str());
 }
 
-void hxEngineRoot::getPhoneNumber(std::string& out) const { jni_getPhoneNumber(out); }
+void hxEngineRoot::getPhoneNumber(std::string& out) const {
+    jni_getPhoneNumber(out);
+}
 
-void hxEngineRoot::getNetworkOperatorName(std::string& out) const { jni_getNetworkOperatorName(out); }
+void hxEngineRoot::getNetworkOperatorName(std::string& out) const {
+    jni_getNetworkOperatorName(out);
+}
 
-int hxEngineRoot::getNetworkStatus() const { return jni_getNetworkStatus(); }
+int hxEngineRoot::getNetworkStatus() const {
+    return jni_getNetworkStatus();
+}
 
-int hxEngineRoot::getAndroidSdkVersion() const { return jni_getSdkVersion(); }
+int hxEngineRoot::getAndroidSdkVersion() const {
+    return jni_getSdkVersion();
+}
 
 bool hxEngineRoot::isDevDevice() const {
     std::string uuid;
@@ -101,20 +129,30 @@ bool hxEngineRoot::isDevDevice() const {
     return std::ranges::count(settings().developerDeviceIds, uuid) > 0;
 }
 
-float hxEngineRoot::getSystemVolume() const { return jni_getSystemVolume(); }
+float hxEngineRoot::getSystemVolume() const {
+    return jni_getSystemVolume();
+}
 
-void hxEngineRoot::setSystemVoulme(float volume) const { jni_setSystemVolume(volume); }
+void hxEngineRoot::setSystemVoulme(float volume) const {
+    jni_setSystemVolume(volume);
+}
 
-void hxEngineRoot::setIdleTimerDisabled(bool disabled) const { jni_setIdleTimerDisabled(disabled); }
+void hxEngineRoot::setIdleTimerDisabled(bool disabled) const {
+    jni_setIdleTimerDisabled(disabled);
+}
 
-void hxEngineRoot::gc() const { jni_gc(); }
+void hxEngineRoot::gc() const {
+    jni_gc();
+}
 
 void hxEngineRoot::openUrl(const std::string& url) const {
     hxLogger::log(LogLevel::Debug, "hxKelRoot::openUrl(%s)", url.c_str());
     jni_openUrl(url);
 }
 
-void hxEngineRoot::showToast(const std::string& message, int duration) const { jni_showToast(message, duration); }
+void hxEngineRoot::showToast(const std::string& message, int duration) const {
+    jni_showToast(message, duration);
+}
 
 void* hxEngineRoot::addMessageBox(const std::string& title, const std::string& message, const std::string& button,
                                   hxEnginePopupListener* listener) {
@@ -150,9 +188,13 @@ void* hxEngineRoot::getUservalue(const std::string& key) {
     return std::get<void*>(value);
 }
 
-void hxEngineRoot::clearUserValue(const std::string& key) { m_userValues.erase(key); }
+void hxEngineRoot::clearUserValue(const std::string& key) {
+    m_userValues.erase(key);
+}
 
-void hxEngineRoot::clearUserValue() { m_userValues.clear(); }
+void hxEngineRoot::clearUserValue() {
+    m_userValues.clear();
+}
 
 void hxEngineRoot::startApp() {
     if (m_mainApp) m_mainApp->startApp();

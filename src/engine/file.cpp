@@ -103,12 +103,9 @@ bool hxFile::createDummyFile(const std::string& name) {
 }
 
 std::optional<std::string> hxFile::getFileData(const std::string& path) {
-    std::error_code error;
-    std::string data;
-    if (const auto size = std::filesystem::file_size(path, error); !error) data.resize(size);
-
     hxFile file;
-    if (error || !file.open(path, "rb")) return std::nullopt;
+    if (!file.open(path, "rb")) return std::nullopt;
+    std::string data(file.getRemainingSize(), '\0');
     if (std::fread(data.data(), 1, data.size(), file.m_file) != data.size()) return std::nullopt;
     return data;
 }

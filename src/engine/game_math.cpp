@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kPrimeDays[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
+// The draw is in whole numbers, so weights count to three decimals.
 constexpr float kTicketsPerWeight = 1000.0f;
 
 }  // namespace
@@ -19,10 +20,9 @@ bool isPrimeDay(int day) {
     return std::ranges::binary_search(kPrimeDays, day);
 }
 
-int getRandomTypeInList(const std::vector<float>& weights) {
-    if (weights.empty()) {
-        return 0;
-    }
+std::optional<int> drawByWeight(std::span<const float> weights) {
+    if (weights.empty()) return std::nullopt;
+
     const float total = std::accumulate(weights.begin(), weights.end(), 0.0f);
     const auto ticket =
         static_cast<float>(hxLib::nextRandom(0, platform::truncateTo<int>(total * kTicketsPerWeight - 1.0f)));
@@ -30,11 +30,13 @@ int getRandomTypeInList(const std::vector<float>& weights) {
     float tickets = 0.0f;
     for (size_t i = 0; i < weights.size(); ++i) {
         tickets += weights[i] * kTicketsPerWeight;
-        if (tickets > ticket) {
-            return static_cast<int>(i);
-        }
+        if (tickets > ticket) return static_cast<int>(i);
     }
-    return 0;
+    return std::nullopt;
+}
+
+int getRandomTypeInList(const std::vector<float>& weights) {
+    return drawByWeight(weights).value_or(0);
 }
 
 float getAngleRad(const CVector2<float>& from, const CVector2<float>& to) {

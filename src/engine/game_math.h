@@ -1,6 +1,8 @@
 // Small pieces of arithmetic that the game's rules share.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -8,7 +10,9 @@
 /// Whether a day of the month is a prime number.
 bool isPrimeDay(int day);
 
-/// An index drawn with a chance proportional to its weight; 0 for an empty list.
+/// An index drawn with a chance proportional to its weight; nothing when no weight is above 0.
+std::optional<int> drawByWeight(std::span<const float> weights);
+/// The same, with 0 for nothing.
 int getRandomTypeInList(const std::vector<float>& weights);
 
 /// The angle in radians from `from` to `to`, clockwise from the x axis; 0 when they coincide.

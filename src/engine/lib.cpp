@@ -25,7 +25,9 @@ std::linear_congruential_engine<std::uint64_t, 0x5deece66d, 0xb, std::uint64_t{1
 constexpr std::uint64_t kSeedLowBits = 0x330e;
 constexpr double kLargestDraw = 2147483647.0;
 
-int draw() { return static_cast<int>(g_generator() >> 17); }
+int draw() {
+    return static_cast<int>(g_generator() >> 17);
+}
 
 void logCompressionError(const CompressionError& error, const char* startFailure, const char* streamFailure) {
     if (error.started) {
@@ -37,7 +39,9 @@ void logCompressionError(const CompressionError& error, const char* startFailure
 
 }  // namespace
 
-hxLib::hxLib() { initRandomSeed(); }
+hxLib::hxLib() {
+    initRandomSeed();
+}
 
 unsigned hxLib::initRandomSeed() {
     const unsigned seed = nextSeed();
@@ -45,7 +49,9 @@ unsigned hxLib::initRandomSeed() {
     return seed;
 }
 
-void hxLib::initRandomSeed(unsigned seed) { g_generator.seed(std::uint64_t{seed} << 16 | kSeedLowBits); }
+void hxLib::initRandomSeed(unsigned seed) {
+    g_generator.seed(std::uint64_t{seed} << 16 | kSeedLowBits);
+}
 
 int hxLib::nextRandom(int a, int b) {
     if (a == b) return a;
@@ -64,41 +70,69 @@ int hxLib::nextRandom(int a, int b, float ratio) {
     return hundredths / 100 + (roundsUp ? 1 : 0);
 }
 
-float hxLib::nextFloat(float x) { return static_cast<float>(draw()) * 0x1p-31f * x; }
+float hxLib::nextFloat(float x) {
+    return static_cast<float>(draw()) * 0x1p-31f * x;
+}
 
-float hxLib::nextSignedFloat(float x) { return (static_cast<float>(draw()) * 0x1p-30f - 1.0f) * x; }
+float hxLib::nextSignedFloat(float x) {
+    return (static_cast<float>(draw()) * 0x1p-30f - 1.0f) * x;
+}
 
-bool hxLib::isMatchProbability(int percent) { return percent > 0 && nextRandom(0, 99) < percent; }
+bool hxLib::isMatchProbability(int percent) {
+    return percent > 0 && nextRandom(0, 99) < percent;
+}
 
 bool hxLib::isMatchProbabilityFloat(float percent) {
     return static_cast<float>(nextRandom(0, 99999)) < percent * 1000.0f;
 }
 
-int hxLib::getRandomSign() { return isMatchProbability(50) ? 1 : -1; }
+int hxLib::getRandomSign() {
+    return isMatchProbability(50) ? 1 : -1;
+}
 
 int hxLib::getRandomValue(int base, int spread) {
     return static_cast<int>(base * (nextRandom(0, spread) + 2LL * spread) / 100);
 }
 
-int hxLib::getSign(float x) { return (x > 0.0f) - (x < 0.0f); }
+int hxLib::getSign(float x) {
+    return (x > 0.0f) - (x < 0.0f);
+}
 
-bool hxLib::isSameSign(int a, int b) { return (a <=> 0) == (b <=> 0); }
+bool hxLib::isSameSign(int a, int b) {
+    return (a <=> 0) == (b <=> 0);
+}
 
-bool hxLib::isSameSign(float a, float b) { return getSign(a) == getSign(b); }
+bool hxLib::isSameSign(float a, float b) {
+    return getSign(a) == getSign(b);
+}
 
-void hxLib::swap(int& a, int& b) { std::swap(a, b); }
+void hxLib::swap(int& a, int& b) {
+    std::swap(a, b);
+}
 
-void hxLib::swap(float& a, float& b) { std::swap(a, b); }
+void hxLib::swap(float& a, float& b) {
+    std::swap(a, b);
+}
 
-int hxLib::getTimeSec() { return static_cast<int>(getTimeMilliSec() / 1000); }
+int hxLib::getTimeSec() {
+    return static_cast<int>(getTimeMilliSec() / 1000);
+}
 
-long long hxLib::getTimeMilliSec() { return Clock::wallMs(); }
+long long hxLib::getTimeMilliSec() {
+    return Clock::wallMs();
+}
 
-long long hxLib::getResidentMemory() { return jni_getTotalMem(); }
+long long hxLib::getResidentMemory() {
+    return jni_getTotalMem();
+}
 
-long long hxLib::getFreeMemory() { return jni_getAvailMem(); }
+long long hxLib::getFreeMemory() {
+    return jni_getAvailMem();
+}
 
-void hxLib::toLowerCase(std::string& text) { hxStringHelper::toLowerCase(text); }
+void hxLib::toLowerCase(std::string& text) {
+    hxStringHelper::toLowerCase(text);
+}
 
 char* hxLib::trim(char* text) {
     const std::string_view kept = hxStringHelper::trimmed(text);
@@ -157,7 +191,9 @@ std::string hxLib::base64_decode(const std::string& text) {
     return base64Decode(digits).value_or("");
 }
 
-void hxSleepMs(float ms) { Clock::sleepMs(std::max(truncateTo(ms), 0LL)); }
+void hxSleepMs(float ms) {
+    Clock::sleepMs(std::max(truncateTo(ms), 0LL));
+}
 
 std::string compress_string(const std::string& data, int level) {
     CompressionError error;

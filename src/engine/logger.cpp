@@ -46,4 +46,6 @@ void hxLogger::log(LogLevel level, const char* format, ...) {
     platform::writeLog(priorityOf(level), tagOf(level), formatted ? line.data() : format);
 }
 
-void hxLogger::log(LogLevel level, const std::string& message) { log(level, "%s", message.c_str()); }
+void hxLogger::log(LogLevel level, const std::string& message) {
+    log(level, "%s", message.c_str());
+}

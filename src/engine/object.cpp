@@ -13,7 +13,9 @@ auto hasName(std::string_view name) {
 
 }  // namespace
 
-hxObject::~hxObject() { clearAllComponent(); }
+hxObject::~hxObject() {
+    clearAllComponent();
+}
 
 void hxObject::setPos(const CVector2<float>& position) {
     setPosition(position);

@@ -4,7 +4,9 @@
 
 #include "engine/object.h"
 
-hxObjectManager::~hxObjectManager() { removeListedObjects(nullptr); }
+hxObjectManager::~hxObjectManager() {
+    removeListedObjects(nullptr);
+}
 
 void hxObjectManager::update(float dt) {
     m_updating = true;

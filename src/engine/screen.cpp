@@ -20,8 +20,14 @@ void initAppSizeInfo() {
     hxLogger::log(LogLevel::Info, "g_fillScale x=%f, %f", g_fillScale.x, g_fillScale.y);
 }
 
-int getTextureFontSize(int size) { return platform::truncateTo<int>(static_cast<float>(size) * g_defaultScale.x); }
+int getTextureFontSize(int size) {
+    return platform::truncateTo<int>(static_cast<float>(size) * g_defaultScale.x);
+}
 
-std::string TEXTURE_FONT_NAME(bool ttf) { return ttf ? "font/NanumGothicBold.otf" : ""; }
+std::string TEXTURE_FONT_NAME(bool ttf) {
+    return ttf ? "font/NanumGothicBold.otf" : "";
+}
 
-bool isBackButton(platform::Key key) { return key == platform::Key::Back; }
+bool isBackButton(platform::Key key) {
+    return key == platform::Key::Back;
+}

@@ -14,9 +14,13 @@ int hxStringHelper::parseInt(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(parseLongLong(text), Limits::min(), Limits::max()));
 }
 
-long hxStringHelper::parseLong(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+long hxStringHelper::parseLong(const std::string& text) {
+    return std::strtol(text.c_str(), nullptr, 10);
+}
 
-long long hxStringHelper::parseLongLong(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+long long hxStringHelper::parseLongLong(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
 
 float hxStringHelper::parseFloat(const std::string& text) {
     return static_cast<float>(std::strtod(text.c_str(), nullptr));
@@ -90,19 +94,33 @@ void hxStringHelper::replaceAll(std::string& text, const std::string& from, cons
     }
 }
 
-std::string hxStringHelper::toString(bool value) { return value ? "true" : "false"; }
+std::string hxStringHelper::toString(bool value) {
+    return value ? "true" : "false";
+}
 
-std::string hxStringHelper::toString(int value) { return std::to_string(value); }
+std::string hxStringHelper::toString(int value) {
+    return std::to_string(value);
+}
 
-std::string hxStringHelper::toString(long value) { return std::to_string(value); }
+std::string hxStringHelper::toString(long value) {
+    return std::to_string(value);
+}
 
-std::string hxStringHelper::toString(unsigned value) { return std::to_string(value); }
+std::string hxStringHelper::toString(unsigned value) {
+    return std::to_string(value);
+}
 
-std::string hxStringHelper::toString(unsigned long value) { return std::to_string(value); }
+std::string hxStringHelper::toString(unsigned long value) {
+    return std::to_string(value);
+}
 
-std::string hxStringHelper::toString(long long value) { return std::to_string(value); }
+std::string hxStringHelper::toString(long long value) {
+    return std::to_string(value);
+}
 
-std::string hxStringHelper::toString(float value) { return toString(static_cast<double>(value)); }
+std::string hxStringHelper::toString(float value) {
+    return toString(static_cast<double>(value));
+}
 
 std::string hxStringHelper::toString(double value) {
     std::array<char, 32> text;

@@ -1,12 +1,13 @@
 #include "progress/asset.h"
 
+#include "data/sheet_words.h"
+
 Asset getGameResourceType(const std::string& name) {
-    if (name == "gold") return Asset::Gold;
-    if (name == "intelligence") return Asset::Intelligence;
-    if (name == "heart") return Asset::Heart;
-    if (name == "soul") return Asset::Soul;
-    if (name == "cp") return Asset::ConquestPoint;
-    return Asset::None;
+    static constexpr SheetWord<Asset> kAssets[] = {
+        {"gold", Asset::Gold}, {"intelligence", Asset::Intelligence}, {"heart", Asset::Heart},
+        {"soul", Asset::Soul}, {"cp", Asset::ConquestPoint},
+    };
+    return findSheetWord(kAssets, name, Asset::None);
 }
 
 std::string getResourceSpriteIdForGain(Asset asset) {

@@ -75,8 +75,8 @@ void hxGameProgressData::initForConquerReset() {
 }
 
 void hxGameProgressData::openAdditionalRandomZombie(float percent) {
-    for (int kind = 1; kind < kUserZombieCount && hxLib::isMatchProbability(platform::truncateTo<int>(percent));
-         ++kind) {
+    for (int kind = 1; kind < kUserZombieCount; ++kind) {
+        if (!hxLib::isMatchProbability(platform::truncateTo<int>(percent))) return;
         zombieUpgradeData[kind].isOpened = true;
         percent = static_cast<float>(percent * kExtraZombieFalloff);
     }

@@ -4,8 +4,7 @@
 #include <iterator>
 
 #include "data/game_object_manager.h"
-#include "engine/sprites/gx_sprite.h"
-#include "engine/sprites/sprite_manager.h"
+#include "engine/ui/layout.h"
 #include "progress/json_fields.h"
 #include "progress/object_ids.h"
 #include "windows/dialogs/widget_builders.h"
@@ -15,6 +14,8 @@ namespace {
 // By the grade to be reached.
 constexpr std::array<int, MAX_ZOMBIE_GRADE + 1> GRADE_UP_REQUIRE_RESOURCE = {0, 0, 1, 2, 3, 5};
 constexpr std::array<float, MAX_ZOMBIE_GRADE + 1> kGradeUpPercent = {0, 0, 100, 100, 100, 100};
+
+constexpr platform::Vec2 kStarRowCentre{91.0f, 11.0f};
 
 bool isInGradeTables(int grade) {
     return grade >= 0 && grade <= MAX_ZOMBIE_GRADE;
@@ -48,11 +49,8 @@ bool hxZombieUpgradeData::unequipItem(long long uniqueIndex) {
 }
 
 hxGxSprite* hxZombieUpgradeData::getIcon(int kind, int grade, bool showStars) const {
-    const CVector2<float> kStarRowCentre(91.0f, 11.0f);
-
-    hxGxSprite* icon = hxSpriteManager::getInstance()->makeGxsprite(getUserZombieData(kind).playIcon);
-    if (!icon) return nullptr;
-    icon->setAnchorPoint({0.0f, 0.5f});
+    hxGxSprite* icon = ui::makeSprite(getUserZombieData(kind).playIcon);
+    icon->setAnchorPoint(platform::kAnchorLeft);
     if (showStars) drawGradeStar(icon, grade, kStarRowCentre, 1.0f);
     return icon;
 }

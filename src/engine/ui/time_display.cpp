@@ -23,7 +23,7 @@ constexpr int kDaysShownAlone = 10;
 
 std::string inUnit(long long seconds, const TimeUnit& unit) {
     const auto count = static_cast<int>(std::min<long long>(seconds / unit.seconds, std::numeric_limits<int>::max()));
-    return formatText(hxStringManager::getInstance()->getString(unit.textKey), count);
+    return formatText(getText(unit.textKey), count);
 }
 
 std::string inTwoUnits(long long seconds, const TimeUnit& large, const TimeUnit& small) {

@@ -5,8 +5,7 @@
 #include "engine/color.h"
 #include "engine/engine_root.h"
 #include "engine/screen.h"
-#include "engine/sprites/sprite_manager.h"
-#include "flow/game.h"
+#include "engine/ui/layout.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/director.h"
 
@@ -15,7 +14,7 @@ using namespace platform;
 namespace {
 
 constexpr char kTextButtonFile[] = "button.png";
-constexpr float kTextButtonFontSize = 40.0f;
+constexpr int kTextButtonFontSize = 40;
 constexpr Vec2 kTextButtonCaptionPosition{134.0f, 41.0f};
 
 constexpr float kPopupStartScale = 0.3f;
@@ -23,12 +22,6 @@ constexpr float kPopupPeakScale = 1.1f;
 constexpr float kPopupGrowSeconds = 0.3f;
 constexpr float kPopupSettleSeconds = 0.1f;
 constexpr float kPopupEaseRate = 2.0f;
-
-/// A missing sprite has been logged; a blank one in its place keeps the rest of the screen working.
-hxGxSprite* makeButtonImage(const std::string& spriteId) {
-    hxGxSprite* sprite = hxSpriteManager::getInstance()->makeGxsprite(spriteId);
-    return sprite ? sprite : hxGxSprite::create();
-}
 
 }  // namespace
 
@@ -49,28 +42,22 @@ hxMenuItemSprite* makeMenu(Menu* menu, Node* image, int id, const CVector2<float
 hxMenuItemSprite* makeMenu(Menu* menu, const std::string& spriteId, int id, const CVector2<float>& position,
                            MenuCallback callback) {
     hxMenuItemSprite* item = makeMenu(menu, spriteId, spriteId, spriteId, id, position, std::move(callback), true);
-    if (const hxGame* game = hxGame::getInstance()) {
-        static_cast<hxGxSprite*>(item->getDisabledImage())->setShader(game->getGlProgramStateGreyScale());
-    }
+    ui::setGrey(static_cast<Sprite*>(item->getDisabledImage()));
     return item;
 }
 
 hxMenuItemSprite* makeMenu(Menu* menu, const std::string& normalId, const std::string& selectedId,
                            const std::string& disabledId, int id, const CVector2<float>& position,
                            MenuCallback callback, bool pressAnimation) {
-    return makeMenu(menu, makeButtonImage(normalId), makeButtonImage(selectedId), makeButtonImage(disabledId), id,
+    return makeMenu(menu, ui::makeSprite(normalId), ui::makeSprite(selectedId), ui::makeSprite(disabledId), id,
                     position, std::move(callback), pressAnimation);
 }
 
 hxMenuItemSprite* addTextButton(Menu* menu, int id, const std::string& text, const CVector2<float>& position,
                                 MenuCallback callback) {
-    auto* plate = create<Sprite>(kTextButtonFile);
-    if (!plate) plate = create<Sprite>();
-
-    auto* caption = create<Label>(text, TEXTURE_FONT_NAME(false), kTextButtonFontSize);
-    caption->setAnchorPoint(kAnchorCentre);
-    caption->setPosition(kTextButtonCaptionPosition);
-    plate->addChild(caption);
+    Sprite* plate = ui::makeFileSprite(kTextButtonFile);
+    ui::addLabel(plate, text, {.size = kTextButtonFontSize, .ttf = false},
+                 {.at = kTextButtonCaptionPosition, .anchor = kAnchorCentre});
 
     hxMenuItemSprite* item = makeMenu(menu, plate, id, position, std::move(callback));
     item->setScale(g_defaultScale.x);

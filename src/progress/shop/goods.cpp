@@ -3,7 +3,7 @@
 #include "data/item_data_manager.h"
 #include "engine/lib.h"
 #include "engine/string_helper.h"
-#include "flow/game.h"
+#include "engine/ui/layout.h"
 #include "progress/save.h"
 #include "progress/shop/shop_item.h"
 
@@ -54,7 +54,7 @@ void grantSoul(const hxShopItem& item, Rewards& rewards) {
 void grantBuffTime(const hxShopItem& item, float& remainSeconds) {
     if (item.currency == ShopCurrency::Ad) remainSeconds = 0.0f;
     remainSeconds += static_cast<float>(item.getBuffDuration());
-    if (hxGame* game = hxGame::getInstance()) game->playSound("sound/snd_eat_item");
+    ui::playSound(ui::kSoundItem);
 }
 
 void grantSpeedBuff(const hxShopItem& item) {

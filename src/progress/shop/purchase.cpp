@@ -13,6 +13,7 @@
 #include "hud/layer_show_get_bonus.h"
 #include "hud/layer_waiting.h"
 #include "hud/popup_window_manager.h"
+#include "hud/z_order.h"
 #include "online/analytics.h"
 #include "online/qv_log.h"
 #include "online/store_kit_manager.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr const char* kHeartPacks[] = {"nm.hearts_45",  "nm.hearts_80",  "nm.hearts_165",
                                        "nm.hearts_350", "nm.hearts_900", "nm.hearts_2000"};
 
-constexpr int kWaitingLayerZ = 999'999'999;
 constexpr float kRewardShowSeconds = 3.0f;
 
 void queuePurchaseEvent(const char* event, const std::string& productId, int value = 0) {
@@ -105,15 +105,6 @@ void saveSale(const hxShopItem& item) {
     }
 }
 
-void showRewards(const std::vector<hxBonusData>& rewards) {
-    Scene* scene = Director::get().getRunningScene();
-    if (rewards.empty() || !scene) return;
-    if (auto* layer = create<hxLayerShowGetBonus>()) {
-        scene->addChild(layer);
-        layer->initShow(rewards, kRewardShowSeconds);
-    }
-}
-
 void showInformation(const char* textKey) {
     hxEngineRoot::getInstance()->addMessageBox("INFORMATION", getText(textKey));
 }
@@ -127,7 +118,7 @@ void showWaitingLayer() {
     Scene* scene = Director::get().getRunningScene();
     if (!scene) return;
     g_layerWaiting = create<hxLayerWaiting>();
-    if (g_layerWaiting) scene->addChild(g_layerWaiting.get(), kWaitingLayerZ);
+    if (g_layerWaiting) scene->addChild(g_layerWaiting.get(), kOverlayZ);
 }
 
 }  // namespace
@@ -298,7 +289,7 @@ bool hxPurchase::purchaseComplete(const hxShopItem& item) {
     reportSale(item);
     const std::vector<hxBonusData> rewards = grantShopGoods(item);
     saveSale(item);
-    showRewards(rewards);
+    if (!rewards.empty()) showRewards(rewards, kRewardShowSeconds);
     return true;
 }
 

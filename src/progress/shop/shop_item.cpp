@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/sheet_words.h"
 #include "data/stage_manager.h"
 #include "engine/string_helper.h"
 #include "progress/save.h"
@@ -9,6 +10,17 @@
 namespace {
 
 constexpr long long kStageRewardsPerSoulPack = 7;
+
+constexpr SheetWord<ShopItemType> kItemTypes[] = {
+    {"gold", ShopItemType::Gold},
+    {"intelligence", ShopItemType::Intelligence},
+    {"heart", ShopItemType::Heart},
+    {"soul", ShopItemType::Soul},
+    {"buff_attack", ShopItemType::AttackBuff},
+    {"buff_speed", ShopItemType::SpeedBuff},
+    {"item_draw", ShopItemType::ItemDraw},
+};
+constexpr SheetWord<AdNetwork> kAdNetworks[] = {{"unity", AdNetwork::Unity}, {"admob", AdNetwork::Admob}};
 
 struct Timing {
     int coolDown = 0;
@@ -28,9 +40,7 @@ Asset hxShopItem::getPriceAsset() const {
 }
 
 AdNetwork hxShopItem::getViewAdType() const {
-    if (param4 == "unity") return AdNetwork::Unity;
-    if (param4 == "admob") return AdNetwork::Admob;
-    return AdNetwork::None;
+    return findSheetWord(kAdNetworks, param4, AdNetwork::None);
 }
 
 int hxShopItem::getAdViewRequireSec() const {
@@ -56,14 +66,7 @@ ShopCurrency getShopCurrency(const std::string& name) {
 }
 
 ShopItemType getShopItemType(const std::string& name) {
-    if (name == "gold") return ShopItemType::Gold;
-    if (name == "intelligence") return ShopItemType::Intelligence;
-    if (name == "heart") return ShopItemType::Heart;
-    if (name == "soul") return ShopItemType::Soul;
-    if (name == "buff_attack") return ShopItemType::AttackBuff;
-    if (name == "buff_speed") return ShopItemType::SpeedBuff;
-    if (name == "item_draw") return ShopItemType::ItemDraw;
-    return ShopItemType::None;
+    return findSheetWord(kItemTypes, name, ShopItemType::None);
 }
 
 long long getBaseBuySoulSize() {
