@@ -69,4 +69,18 @@ TEST(GameMath, PicksFollowTheirWeights) {
     EXPECT_EQ(getRandomTypeInList({}), 0);
 }
 
+TEST(NumberDisplay, ShrinksOnlyALabelThatDoesNotFit) {
+    EXPECT_FLOAT_EQ(getPriceLabelScale("1,000", 90), 1);
+    EXPECT_FLOAT_EQ(getPriceLabelScale("10,000,000", 85), 0.5f);
+}
+
+TEST(GameMath, AnglesRunClockwiseFromTheXAxis) {
+    constexpr float kQuarter = 1.5707964f;
+    const std::pair<Vec2, float> cases[] = {
+        {{5, 1}, 0}, {{1, -3}, kQuarter}, {{1, 5}, -kQuarter}, {{-3, 1}, -2 * kQuarter}, {{1, 1}, 0}};
+    for (const auto& [to, angle] : cases) {
+        EXPECT_NEAR(getAngleRad({1, 1}, to), angle, 1e-5) << to.x << ", " << to.y;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/draw_order.h"
+#include "engine/settings.h"
 #include "support/engine_test.h"
+#include "support/fake_java_root.h"
 
 namespace {
 
@@ -44,6 +46,41 @@ TEST(DrawOrder, MovesInTheStepsOfSinglePrecision) {
     EXPECT_EQ(getNpcDrawPriority({0, 1}), origin - 10240);
     EXPECT_EQ(getCloudZOrder({10, 0}), 200010016);
     EXPECT_EQ(getCloudZOrder({0, 1}), 200010000 - 1024);
+}
+
+TEST_F(EngineRootTest, BoxesReachTheHostWithTheirLineBreaksAndEachAnswerItsOwnListener) {
+    struct Listener : hxEnginePopupListener {
+        void clickPopupWindow(void* boxId, int button) override { answers.emplace_back(boxId, button); }
+        std::vector<std::pair<void*, int>> answers;
+    };
+    FakeJavaRoot host;
+    Listener asker, bystander;
+    root.addMessageBox("Title", "A|B||D", "Fine", &bystander);
+    void* question = root.showQuestionMessageBox("Title", "Sure?", &asker);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[0].text, "A\nB\n\nD");
+    EXPECT_EQ(host.boxes[0].button2, "");
+    EXPECT_EQ(host.boxes[1].button2, "NO");
+
+    FakeJavaRoot::answer(1, 1);
+    step();
+    EXPECT_EQ(asker.answers, (std::vector<std::pair<void*, int>>{{question, 1}}));
+    EXPECT_TRUE(bystander.answers.empty());
+}
+
+TEST_F(EngineRootTest, TheDeviceIsKnownByWhatTheHostSays) {
+    FakeJavaRoot host;
+    host.define("getDeviceModel", [] { return std::string("M"); });
+    host.define("getDeviceName", [] { return std::string("N"); });
+    host.define("getDeviceID", [] { return std::string("I"); });
+    std::string info;
+    root.getDeviceInfo(info);
+    EXPECT_EQ(info, "M/N/I");
+
+    EXPECT_FALSE(root.isDevDevice());
+    settings().developerDeviceIds = {"other", FakeJavaRoot::kUuid};
+    EXPECT_TRUE(root.isDevDevice());
+    settings().developerDeviceIds.clear();
 }
 
 }  // namespace

@@ -55,4 +55,25 @@ TEST_F(SpriteDrawing, ASectorEndsAtTheTopOfItsDisc) {
     EXPECT_EQ(m_screen.pixel(85, 85), kBlue);
 }
 
+TEST_F(SpriteDrawing, OutlinesAreHollowAndALineThroughPointsStaysOpen) {
+    struct Sketch : Node {
+        void draw(Renderer& renderer, const Affine& toWorld) override {
+            renderer.runCommand(toWorld, [] {
+                constexpr hxColorF kInk{1, 0, 0, 1};
+                const Vec2 hook[] = {{200, 0}, {240, 0}, {240, 40}, {200, 40}};
+                hxRenderer::getInstance()->drawRect({0, 0, 40, 40}, kInk);
+                hxRenderer::getInstance()->drawCircle({120, 20}, 20, kInk, 64);
+                hxRenderer::getInstance()->drawLines(hook, kInk);
+            });
+        }
+    };
+    add<Sketch>(scene())->setPosition(100.5f, 100.5f);
+    m_screen.draw();
+    std::vector<int> inked;
+    for (int x = 0; x < 400; ++x) {
+        if (m_screen.pixel(x, 122) == kRed) inked.push_back(x);
+    }
+    EXPECT_THAT(inked, testing::ElementsAre(100, 140, 200, 240, 340));
+}
+
 }  // namespace

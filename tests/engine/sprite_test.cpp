@@ -1,3 +1,4 @@
+#include "engine/object.h"
 #include "engine/sprites/gx_animation_sprite.h"
 #include "engine/sprites/gx_sprite_frame.h"
 #include "engine/sprites/gx_sprite_list.h"
@@ -211,6 +212,23 @@ TEST_F(Sprites, ClearingTexturesLetsGoOfTheMembersSafely) {
     EXPECT_EQ(unit->getParent(), &scene());
     unit->clearTextures(true);
     EXPECT_TRUE(scene().getChildren().empty());
+}
+
+using SpriteObject = SpriteFixture;
+
+TEST_F(SpriteObject, CollidesByItsSpritesBoxAtItsOwnPlaceAndScale) {
+    declare(R"(<anisprite id="unit" collision_rect="0,-40,20,0"><anidata sprite="a"/></anisprite>)");
+    hxObject* object = add<hxObject>(scene());
+    object->setPos({100, 50});
+    object->setScale(2);
+    EXPECT_FALSE(object->isCollidedWithRect({0, 0, 999, 999}));
+
+    object->setSprite(sprites().makeGxsprite("unit"));
+    EXPECT_TRUE(object->isCollidedWithRect({139, 129, 200, 200}));
+    EXPECT_FALSE(object->isCollidedWithRect({140, 50, 200, 200}));
+    object->getSprite()->setFlipX(true);
+    EXPECT_FALSE(object->isCollidedWithRect({100, 50, 200, 200}));
+    EXPECT_TRUE(object->isCollidedWithRect({0, 50, 61, 200}));
 }
 
 }  // namespace

@@ -121,4 +121,21 @@ TEST_F(Texts, ALineOfLongWordsIsNotOverwrittenByTheNext) {
     EXPECT_EQ(parent->getChildren().back()->getPositionY(), 70);
 }
 
+TEST_F(Buttons, APopupOvershootsAndTakesTheSameRealTimeAtAnyGameSpeed) {
+    Scheduler& scheduler = Director::get().scheduler();
+    scheduler.setTimeScale(2);
+    Node* popup = add<Node>(scene());
+    bool isOpen = false;
+    createPopupScaleAction(popup, 2, [&] { isOpen = true; });
+    EXPECT_FLOAT_EQ(popup->getScale(), 0.6f);
+
+    step(33, 0.01f);
+    EXPECT_GT(popup->getScale(), 2.1f);
+    EXPECT_FALSE(isOpen);
+    step(10, 0.01f);
+    EXPECT_FLOAT_EQ(popup->getScale(), 2);
+    EXPECT_TRUE(isOpen);
+    scheduler.setTimeScale(1);
+}
+
 }  // namespace

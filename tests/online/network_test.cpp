@@ -22,6 +22,8 @@
 #include "platform/codec/scramble.h"
 #include "platform/net/http_client.h"
 #include "progress/save.h"
+#include "progress/shop/purchase.h"
+#include "progress/shop/shop_item.h"
 #include "support/engine_test.h"
 #include "support/fake_java_root.h"
 
@@ -340,6 +342,30 @@ TEST_F(Network, EventsArePostedOneByOneAndOnlyOnce) {
     log.sendServeLog();
     EXPECT_THAT(server.takeBodies(), testing::UnorderedElementsAre("tag=&log=test-device;-1;ACCESS;#;#;0;0;1",
                                                                    "tag=&log=test-device;-1;ADS;a&b;c;d;-1;2;1"));
+}
+
+TEST_F(Network, ANewLoginTypeIsReportedOnlyOnRequest) {
+    hxSave::getInstance()->setCurrentLoginType(kLoginGuest, false);
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    hxSave::getInstance()->setCurrentLoginType(kLoginGoogle, true);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(testing::StartsWith("6{")));
+}
+
+TEST_F(Network, GoodsForMoneyAndVideosGoToTheEventLog) {
+    hxPurchase purchase;
+    hxShopItem row;
+    row.type = ShopItemType::None;
+    row.googleplay_pid = "pack";
+    row.param4 = "unity";
+    for (const ShopCurrency currency : {ShopCurrency::Cash, ShopCurrency::Ad, ShopCurrency::Heart}) {
+        row.currency = currency;
+        purchase.purchaseComplete(row);
+    }
+    purchase.completeTransaction("unasked", 1);
+    EXPECT_THAT(server.takeBodies(),
+                testing::UnorderedElementsAre(testing::EndsWith(";PURCHASE;buy_complete;pack;0;0;1"),
+                                              testing::EndsWith(";ADS;see_complete;unity;0;0;1"),
+                                              testing::EndsWith(";PURCHASE;completeTransaction;unasked;1;0;1")));
 }
 
 TEST_F(Network, FirstStartAgainstTheLocalServer) {

@@ -39,6 +39,10 @@ protected:
         m_analytics.define("analyticsBuyItem", [this](std::string order, std::string, std::string, int, double) {
             m_orders.push_back(order);
         });
+        m_analytics.define("analyticsTrackEvent",
+                           [this](std::string category, std::string action, std::string label, int) {
+                               m_events.push_back(category + " " + action + " " + label);
+                           });
         registerHost(m_store.handle(), m_device.handle(), m_analytics.handle());
         setUseAnalytics(true);
         m_purchase.init();
@@ -68,6 +72,7 @@ protected:
     std::vector<std::string> m_buysAsked;
     std::vector<std::string> m_messages;
     std::vector<std::string> m_orders;
+    std::vector<std::string> m_events;
 
     jni::NativeObject m_store;
     jni::NativeObject m_device;
@@ -170,6 +175,20 @@ TEST_F(PurchaseTest, UnaskedCompletionsWaitToBeCollected) {
     EXPECT_EQ(save().getAsset(), hxGameResourceData(Asset::Heart, 90));
     ASSERT_EQ(m_orders.size(), 2u);
     EXPECT_NE(m_orders[0], m_orders[1]);
+}
+
+TEST_F(PurchaseTest, AnalyticsHearsEveryStepWithTheRegion) {
+    progress().currentRegion = 12;
+    buy(kSmallPack);
+    m_purchase.completeTransaction(kSmallPack, 1);
+    m_purchase.purchaseComplete(m_shop.getShopItem(300));
+    buy(kSmallPack);
+    m_purchase.failedTransaction(kSmallPack, 1, "", "", 0, 0);
+    EXPECT_THAT(
+        m_events,
+        ElementsAre("purchase try_buy nm.hearts_45", "buy_shop heart_45_ 12", "purchase buy_success nm.hearts_45",
+                    "purchase region 12", "purchase buy_success_nm.hearts_45 12", "iap_cash 12 nm.hearts_45",
+                    "buy_shop draw_item_1_2 12", "purchase try_buy nm.hearts_45", "purchase buy_fail nm.hearts_45"));
 }
 
 }  // namespace
