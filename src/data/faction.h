@@ -4,7 +4,3 @@
 enum class Faction : int { Zombie = 0, Human = 1 };
 
 inline constexpr int kFactionCount = 2;
-
-constexpr Faction getOpponent(Faction faction) {
-    return faction == Faction::Zombie ? Faction::Human : Faction::Zombie;
-}

@@ -33,11 +33,9 @@ public:
     bool isMarkedForRemoval() const { return m_markedForRemoval; }
 
     const std::string& getName() const { return m_name; }
-    int getUpdateQueueId() const { return m_updateOrder; }
     // Does not move a component that is already in an object's list.
     void setUpdateQueueId(int order) { m_updateOrder = order; }
     void setDraw(bool draw) { m_draw = draw; }
-    bool isDraw() const { return m_draw; }
 
     void addComponentUserType(int bits) { m_userType |= bits; }
     bool isExistComponentUserType(int bits) const { return (m_userType & bits) != 0; }
