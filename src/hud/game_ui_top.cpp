@@ -15,10 +15,10 @@
 #include "online/gift_data.h"
 #include "platform/actions/actions.h"
 #include "progress/save.h"
-#include "windows/dialogs/window_achievement.h"
-#include "windows/dialogs/window_config.h"
-#include "windows/dialogs/window_message.h"
-#include "windows/dialogs/window_ranking.h"
+#include "windows/dialogs/account/window_config.h"
+#include "windows/dialogs/account/window_message.h"
+#include "windows/dialogs/account/window_ranking.h"
+#include "windows/dialogs/game/window_achievement.h"
 
 using namespace platform;
 

@@ -10,7 +10,7 @@
 #include "platform/actions/actions.h"
 #include "platform/render/renderer.h"
 #include "progress/save.h"
-#include "windows/dialogs/window_zombie_gradeup.h"
+#include "windows/dialogs/game/window_zombie_gradeup.h"
 
 using namespace platform;
 

@@ -20,7 +20,7 @@
 #include "online/server_state.h"
 #include "platform/codec/base64.h"
 #include "progress/save.h"
-#include "windows/dialogs/window_input_nickname.h"
+#include "windows/dialogs/account/window_input_nickname.h"
 
 using namespace platform;
 
@@ -74,7 +74,7 @@ void showRefusal(std::string_view textKey, Node* parent) {
 /// The request still counts as a success, which keeps the dialog open for another try.
 bool refuseNickname(std::string_view textKey) {
     g_invalidNickname = true;
-    Node* const dialog = g_windowInputNickname;
+    Node* const dialog = g_windowInputNickname.get();
     showRefusal(textKey, dialog ? dialog : g_gameUiTop.get());
     return true;
 }

@@ -22,6 +22,8 @@ public:
 
     // Items are named by their unique index; an item's slot is the number of its equip type.
     std::vector<long long> getEquippedItemList() const;
+    // Negative for an empty slot.
+    long long getEquippedItem(int slot) const { return m_equipSlots[slot]; }
     bool isEquippedItem(long long uniqueIndex) const;
     void equipItem(int slot, long long uniqueIndex);
     bool unequipItem(long long uniqueIndex);

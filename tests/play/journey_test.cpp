@@ -20,7 +20,7 @@
 #include "online/network.h"
 #include "progress/save.h"
 #include "support/play_test.h"
-#include "windows/dialogs/window_reward_pass_time.h"
+#include "windows/dialogs/game/window_reward_pass_time.h"
 
 using testing::ElementsAre;
 

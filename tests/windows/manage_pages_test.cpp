@@ -4,9 +4,9 @@
 #include "engine/text_format.h"
 #include "hud/popup_window.h"
 #include "page_test.h"
-#include "windows/dialogs/window_dungeon_start.h"
-#include "windows/dialogs/window_item_info.h"
-#include "windows/dialogs/window_zombie_info.h"
+#include "windows/dialogs/game/window_dungeon_start.h"
+#include "windows/dialogs/game/window_item_info.h"
+#include "windows/dialogs/game/window_zombie_info.h"
 #include "windows/manage/page_records.h"
 #include "windows/manage/window_common_manage_scroll_view.h"
 #include "windows/manage/window_manage_adventure_list.h"
@@ -218,7 +218,7 @@ TEST_F(ManagePages, DungeonsAreListedWithTheVisitsLeft) {
     EXPECT_TRUE(boardSays(0, getDungeonData(4).getDungeonName()));
 }
 
-TEST_F(ManagePages, DISABLED_BoardsOpenTheirDialogs) {
+TEST_F(ManagePages, BoardsOpenTheirDialogs) {
     startPlaying();
     giveItem(progress(), EquipType::Weapon, 1, 1);
 

@@ -33,7 +33,7 @@
 #include "progress/object_ids.h"
 #include "progress/save.h"
 #include "progress/shop/purchase.h"
-#include "windows/dialogs/window_reward_pass_time.h"
+#include "windows/dialogs/game/window_reward_pass_time.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/time_display.h"
 #include "flow/game.h"
 #include "hud/price_info_layer.h"
+#include "platform/render/shape_node.h"
 #include "windows/dialogs/widget_builders.h"
 
 using namespace platform;
@@ -24,6 +25,7 @@ constexpr int kExplanationZ = 10;
 constexpr hxColorF kExplanationColor{0, 0, 0, 1};
 constexpr Vec2 kPricePosition{417, 104};
 
+constexpr int kTextZ = 1;
 constexpr int kTimeTagZ = 100;
 
 }  // namespace
@@ -96,14 +98,61 @@ hxMenuItemSprite* hxWindowCommon::addCancelButton(const CVector2<float>& positio
 }
 
 Menu* hxWindowCommon::addUpgradeButton(int id, MenuCallback callback, bool enabled) {
-    constexpr NormalButton kKind = NormalButton::Upgrade;
-    auto* menu = create<Menu>();
-    MenuItem* button = makeMenu(menu, makeNormalButton(kKind), makeNormalButton(kKind), makeNormalButton(kKind, true),
-                                id, fromFrame(kUpgradeButtonX, getCommonButtonY()), std::move(callback), true);
-    button->setScale(ui::scale());
+    MenuItem* button = addBottomButton(NormalButton::Upgrade, id, kUpgradeButtonX, std::move(callback));
     button->setEnabled(enabled);
-    addChild(menu, kButtonMenuZ);
-    return menu;
+    return static_cast<Menu*>(button->getParent());
+}
+
+// ---- Content ----
+
+Label* hxWindowCommon::addText(const std::string& text, ui::TextStyle style, Vec2 at, Vec2 anchor, Node* parent) {
+    if (style.outline.width <= 0) style.outline = ui::kBlackOutline;
+    return ui::addLabel(parent ? parent : this, text, style.scaled(),
+                        {.at = fromFrame(at.x, at.y), .anchor = anchor, .z = kTextZ});
+}
+
+void hxWindowCommon::addDivider(float y) {
+    auto* line = create<ShapeNode>();
+    line->addLine(fromFrame(kMargin, y), fromFrame(kMargin + kTextWidth, y), {1, 1, 1, 1});
+    addChild(line);
+}
+
+hxMenuItemSprite* hxWindowCommon::addFrameButton(Node* face, int id, Vec2 at, MenuCallback callback, Node* parent) {
+    return ui::addButton(parent ? parent : this, face, id, std::move(callback),
+                         {.at = fromFrame(at.x, at.y), .scale = ui::scale(), .z = kButtonMenuZ});
+}
+
+hxMenuItemSprite* hxWindowCommon::addBottomButton(NormalButton kind, int id, float x, MenuCallback callback,
+                                                  Node* parent) {
+    auto* menu = create<Menu>();
+    (parent ? parent : this)->addChild(menu, kButtonMenuZ);
+    hxMenuItemSprite* button =
+        makeMenu(menu, makeNormalButton(kind), makeNormalButton(kind), makeNormalButton(kind, true), id,
+                 fromFrame(x, getCommonButtonY()), std::move(callback), true);
+    button->setScale(ui::scale());
+    return button;
+}
+
+hxMenuItemSprite* hxWindowCommon::addSubmenuTab(Menu* menu, const std::string& title, int id, Vec2 at,
+                                                MenuCallback callback) {
+    const auto makeFace = [&title](bool selected) {
+        hxGxSprite* face = makeCommonSubmenu(title, selected);
+        hxGame::getInstance()->addReservedRemoveSprite(face);
+        return face;
+    };
+    hxMenuItemSprite* tab = makeMenu(menu, makeFace(false), makeFace(true), makeFace(false), id, fromFrame(at.x, at.y),
+                                     std::move(callback), false);
+    tab->setScale(ui::scale());
+    return tab;
+}
+
+void hxWindowCommon::removeButton(Node* button) {
+    if (button && button->getParent()) button->getParent()->removeFromParent();
+}
+
+int hxWindowCommon::logClick(const char* dialogName, const Node& button) {
+    hxLogger::log(LogLevel::Debug, "%s::menuCallback click=%d", dialogName, button.getLocalZOrder());
+    return button.getLocalZOrder();
 }
 
 // ---- Explanation, price and time ----

@@ -15,6 +15,7 @@
 class hxPriceInfoLayer;
 class hxSemiHtmlTextManager;
 class hxWindowCommon;
+enum class NormalButton;
 
 class hxWindowCommonListener : public virtual platform::Trackable {
 public:
@@ -88,11 +89,47 @@ public:
     void setProgressTime(const CVector2<float>& position, long long seconds);
 
 protected:
+    /// From the frame's edges to its text, and what that leaves.
+    static constexpr float kMargin = 33;
+    static constexpr float kTextWidth = 564;
+    static constexpr float kCentreX = kMargin + kTextWidth / 2;
+
+    static constexpr platform::Color3B kYellow{255, 255, 0};
+    static constexpr platform::Color3B kOrange{255, 159, 63};
+    static constexpr platform::Color3B kRed{255, 0, 0};
+    static constexpr platform::Color3B kPaper{238, 232, 225};
+
+    // Content, with places and sizes in design units from the frame's top-left corner.
+
+    /// Outlined in black unless the style has an outline of its own.
+    platform::Label* addText(const std::string& text, ui::TextStyle style, platform::Vec2 at,
+                             platform::Vec2 anchor = platform::kAnchorTopLeft, Node* parent = nullptr);
+    void addDivider(float y);
+    hxMenuItemSprite* addFrameButton(Node* face, int id, platform::Vec2 at, MenuCallback callback,
+                                     Node* parent = nullptr);
+    /// In the bottom row; it has a grey face for when it is disabled.
+    hxMenuItemSprite* addBottomButton(NormalButton kind, int id, float x, MenuCallback callback,
+                                      Node* parent = nullptr);
+    /// A tab that is lit while it is selected.
+    hxMenuItemSprite* addSubmenuTab(platform::Menu* menu, const std::string& title, int id, platform::Vec2 at,
+                                    MenuCallback callback);
+    /// Removes a button that was added with a menu of its own, and that menu. Null is passed over.
+    static void removeButton(Node* button);
+
+    /// A callback that logs the id of the pressed button under the dialog's name, and hands it to the method.
+    template <class Dialog>
+    MenuCallback onClick(const char* name, void (Dialog::*handler)(int id)) {
+        return [this, name, handler](platform::MenuItem* sender) {
+            (static_cast<Dialog*>(this)->*handler)(logClick(name, *sender));
+        };
+    }
+
     CVector2<float> m_bgPos;
     platform::Weak<hxGxSprite> m_bg;
     platform::Weak<hxGxSprite> m_explanationBox;
 
 private:
+    static int logClick(const char* dialogName, const Node& button);
     MenuCallback orClose(MenuCallback callback);
 
     platform::Weak<hxPriceInfoLayer> m_priceTag;

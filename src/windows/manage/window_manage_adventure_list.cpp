@@ -9,7 +9,7 @@
 #include "hud/game_ui_bottom.h"
 #include "hud/popups.h"
 #include "progress/date_data.h"
-#include "windows/dialogs/window_dungeon_start.h"
+#include "windows/dialogs/game/window_dungeon_start.h"
 #include "windows/manage/page_records.h"
 
 using namespace platform;

@@ -8,7 +8,7 @@
 #include "flow/achievement_manager.h"
 #include "hud/game_ui_bottom.h"
 #include "hud/z_order.h"
-#include "windows/dialogs/window_item_info.h"
+#include "windows/dialogs/game/window_item_info.h"
 #include "windows/manage/page_records.h"
 
 using namespace platform;

@@ -11,7 +11,7 @@
 #include "hud/game_ui_bottom.h"
 #include "hud/z_order.h"
 #include "platform/widgets/scroll_view.h"
-#include "windows/dialogs/window_zombie_info.h"
+#include "windows/dialogs/game/window_zombie_info.h"
 #include "windows/manage/page_records.h"
 
 using namespace platform;

@@ -1,0 +1,123 @@
+#include "windows/dialogs/account/window_user_info.h"
+
+#include "data/string_manager.h"
+#include "engine/text_format.h"
+#include "engine/ui/number_display.h"
+#include "engine/ui/time_display.h"
+#include "flow/tutorial.h"
+#include "hud/z_order.h"
+#include "platform/base/numeric.h"
+#include "progress/object_ids.h"
+#include "progress/save.h"
+#include "windows/dialogs/account/window_input_nickname.h"
+#include "windows/dialogs/widget_builders.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kRefreshSeconds = 0.25f;
+constexpr float kGradeIconScale = 0.6f;
+constexpr float kProfileX = 153;
+constexpr float kDividerY = -156;
+constexpr float kFirstRowY = -161;
+constexpr float kRowHeight = 23;
+
+struct Row {
+    std::string text;
+    bool isTitle = false;
+};
+
+const hxGameProgressData& progress() {
+    return hxSave::getInstance()->getGameProgressData();
+}
+
+Row amount(const char* key, long long value) {
+    return {formatText(getText(key), number_fmt(value, ','))};
+}
+
+Row duration(const char* key, const hxNMTimeStamp& since) {
+    return {formatText(getText(key), getSmallTimeString(since.getPassSeconds()))};
+}
+
+std::vector<Row> listStatistics() {
+    const hxGamePlayStatistics& all = progress().gamePlayStatistics;
+    return {{getText("msg_000022"), true},
+            amount("msg_000013", progress().conquerCount),
+            {formatText(getText("msg_000019"), all.maxProgressStage)},
+            {formatText(getText("msg_000020"),
+                        all.minConquerTime < 0 ? std::string("--") : getSmallTimeString(all.minConquerTime))},
+            duration("msg_000014", progress().startGameTime),
+            amount("msg_000023", saturatingAdd(saturatingAdd(all.total_soulGainByBattle, all.total_soulGainByQuest),
+                                               all.total_soulGainByShop)),
+            amount("msg_000010", all.total_soulGainByBattle),
+            amount("msg_000015", all.total_soulGainByQuest),
+            amount("msg_000024", all.total_killed_npc[Faction::Human]),
+            {getText("msg_000072"), true},
+            duration("msg_000069", progress().startConquerTime),
+            amount("msg_000010", all.current_soulGainByBattle),
+            amount("msg_000015", all.current_soulGainByQuest)};
+}
+
+}  // namespace
+
+void hxWindowUserInfo::initWindow() {
+    initFrame();
+    initUserInfo();
+    addOkButton();
+    addCancelButton();
+    hxTutorial::getInstance()->showTutorial(this, TutorialBit::UserInfo);
+    scheduleUpdate();
+}
+
+void hxWindowUserInfo::initUserInfo() {
+    initShowUserInfo();
+    initShowStatistics();
+}
+
+void hxWindowUserInfo::initShowUserInfo() {
+    ui::addSprite(
+        this, getBigIconIdByUserGrade(progress().userGrade),
+        {.at = fromFrame(kMargin, -36), .anchor = kAnchorTopLeft, .scale = kGradeIconScale * ui::scale(), .z = 2});
+    addText(formatText(getText("msg_000055"), progress().userId), {.size = 20, .area = {kTextWidth, 96}},
+            {kProfileX, -46});
+    m_nicknameLabel = addText("", {.size = 20, .area = {560, 128}}, {kProfileX, -76});
+    addText(formatText(getText("msg_000045"), std::to_string(progress().userGrade)), {.size = 20}, {kProfileX, -106});
+    updateNickname();
+    if (progress().nickname.empty()) {
+        m_nicknameButton = addFrameButton(makeUiButton(UiButton::InputNickname), kNicknameButtonId, {364, -84},
+                                          onClick("hxWindowUserInfo", &hxWindowUserInfo::menuCallback));
+    }
+}
+
+void hxWindowUserInfo::updateNickname() {
+    const std::string& nickname = progress().nickname;
+    m_nicknameLabel->setText(formatText(getText("msg_000044"), nickname.empty() ? getText("msg_000046") : nickname));
+    if (progress().lastChangeNicknameTime.isSet()) removeButton(std::exchange(m_nicknameButton, nullptr));
+}
+
+void hxWindowUserInfo::initShowStatistics() {
+    addDivider(kDividerY);
+    float y = kFirstRowY;
+    for (const Row& row : listStatistics()) {
+        m_statisticsLabels.push_back(addText(
+            row.text, {.size = 18, .color = row.isTitle ? kPaper : kWhite, .area = {560, 128}, .align = HAlign::Center},
+            {kCentreX, y}, kAnchorTop));
+        y -= kRowHeight;
+    }
+}
+
+void hxWindowUserInfo::updateStatistics(float dt) {
+    m_secondsToRefresh -= dt;
+    if (m_secondsToRefresh > 0) return;
+    m_secondsToRefresh = kRefreshSeconds;
+
+    const std::vector<Row> rows = listStatistics();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        m_statisticsLabels[i]->setText(rows[i].text);
+    }
+}
+
+void hxWindowUserInfo::menuCallback(int id) {
+    if (id == kNicknameButtonId) hxWindowInputNickname::make(this, kOverlayZ);
+}
