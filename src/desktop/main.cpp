@@ -1,11 +1,13 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "desktop/data_folder.h"
 #include "desktop/host.h"
 #include "desktop/options.h"
 #include "engine/screen.h"
+#include "engine/state_manager.h"
 #include "platform/app/frame_pacer.h"
 #include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
@@ -41,7 +43,17 @@ std::unique_ptr<Window> openWindow(const Options& options, std::string& error) {
                         error);
 }
 
+// Tells whoever times the program from outside what has just reached the screen.
+void traceState(std::string& lastShown) {
+    const std::string& state = hxStateManager::getInstance()->getCurrentState();
+    if (state == lastShown) return;
+    lastShown = state;
+    std::fprintf(stderr, "horde: showing %s\n", state.c_str());
+}
+
 void run(Host& host, Window& window) {
+    const bool isTraced = std::getenv("HORDE_TRACE_STATES") != nullptr;
+    std::string shownState;
     Renderer renderer;
     FramePacer pacer;
     while (!host.hasEnded()) {
@@ -61,6 +73,7 @@ void run(Host& host, Window& window) {
         renderer.setViewport(window.getViewport());
         host.drawFrame(renderer);
         window.present();
+        if (isTraced) traceState(shownState);
     }
 }
 

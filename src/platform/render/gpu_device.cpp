@@ -12,17 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kTexturedSource = R"(
-uniform sampler2D u_texture;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
-)";
-
-constexpr const char* kPlainSource = R"(
-varying vec4 v_color;
-void main() { gl_FragColor = v_color; }
-)";
+GpuDevice::Observer g_observer;
 
 GLint nearestPixel(float position) {
     return static_cast<GLint>(std::lround(position));
@@ -39,14 +29,30 @@ void describeAttribute(VertexAttribute attribute, GLint components, GLenum type,
 
 /// Draws from the two buffers that are bound.
 void drawBoundQuads(size_t first, size_t count) {
-    describeAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
+    GpuDevice::describeVertices();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kQuadIndices.size()), GL_UNSIGNED_SHORT,
                    bufferOffset(first * sizeof(kQuadIndices)));
 }
 
+std::vector<Quad> listedQuads(const Mesh& mesh, int first, int count) {
+    std::vector<Quad> quads;
+    for (int i = first; i < first + count; ++i) {
+        quads.push_back(mesh.getQuads()[mesh.getIndices()[i * kQuadIndices.size()] / std::tuple_size_v<Quad>]);
+    }
+    return quads;
+}
+
 }  // namespace
+
+void GpuDevice::setObserver(Observer observer) {
+    g_observer = std::move(observer);
+}
+
+void GpuDevice::describeVertices() {
+    describeAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
+}
 
 GpuDevice::GpuDevice()
     : m_texturedShader(retainNew<Shader>(kTexturedSource)), m_plainShader(retainNew<Shader>(kPlainSource)) {}
@@ -66,6 +72,7 @@ void GpuDevice::beginFrame(const Rect& viewport, Size worldSize) {
 }
 
 void GpuDevice::draw(std::span<const Quad> quads, const Material& material, const Bounds& clip) {
+    if (g_observer) g_observer(quads, material, clip, {});
     applyState(material, clip, m_worldToClipSpace);
     if (!m_streamedVertices.exists()) m_streamedVertices.create();
     glBindBuffer(GL_ARRAY_BUFFER, m_streamedVertices.name());
@@ -76,6 +83,7 @@ void GpuDevice::draw(std::span<const Quad> quads, const Material& material, cons
 
 void GpuDevice::draw(Mesh& mesh, int firstQuad, int quadCount, const Material& material, const Bounds& clip,
                      const Affine& toWorld) {
+    if (g_observer) g_observer(listedQuads(mesh, firstQuad, quadCount), material, clip, toWorld);
     applyState(material, clip, m_worldToClipSpace * toWorld);
     mesh.bind();
     drawBoundQuads(firstQuad, quadCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "platform/render/bounds.h"
@@ -13,6 +14,25 @@ class Mesh;
 /// The renderer's hands: sets OpenGL's state and issues the draw calls. It needs a graphics context.
 class GpuDevice {
 public:
+    static constexpr const char* kTexturedSource = R"(
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
+)";
+
+    static constexpr const char* kPlainSource = R"(
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; }
+)";
+
+    /// Is shown every draw call, for measuring.
+    using Observer =
+        std::function<void(std::span<const Quad>, const Material&, const Bounds& clip, const Affine& toWorld)>;
+    static void setObserver(Observer observer);
+    /// Tells OpenGL that the bound buffer holds `Vertex` records.
+    static void describeVertices();
+
     GpuDevice();
 
     /// Clears the window to black and maps the world onto the viewport.
