@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "autoplay/errands.h"
 #include "autoplay/offers.h"
+#include "data/dungeon_data.h"
+#include "engine/text_format.h"
 #include "progress/save.h"
 
 namespace autoplay {
 namespace {
 
 constexpr double kIncomeWindowSeconds = 60;
+constexpr double kSecondsBetweenErrands = 5 * 60;
 
 }  // namespace
 
@@ -40,10 +44,25 @@ void AutoPlayer::takeTurn() {
 
     if (m_hands.dismissOverlay()) return;
     const bool isShopping = m_policy == Policy::Greedy && g_gameUiBottom;
-    if (const Offer* offer = isShopping ? chooseOffer(offers, record) : nullptr) {
+    if (isShopping && m_pacing.firstWin && m_playSeconds >= m_nextErrands) {
+        runErrands();
+    } else if (const Offer* offer = isShopping ? chooseOffer(offers, record) : nullptr) {
         m_hands.pressBoard(offer->page, offer->board);
     } else if (!m_hands.strike()) {
         m_hands.rest();
+    }
+}
+
+void AutoPlayer::runErrands() {
+    m_nextErrands = m_playSeconds + kSecondsBetweenErrands;
+    claimAchievements(m_hands);
+    equipHorde(m_hands);
+    raiseGrade(m_hands);
+    for (int dungeon = 0; dungeon < kDungeonCount; ++dungeon) {
+        if (!isReadyForDungeon(dungeon)) continue;
+        const bool isWon = playDungeon(m_hands, dungeon);
+        m_pacing.note(m_playSeconds, formatText("dungeon %d %s", dungeon, isWon ? "won" : "lost"));
+        if (isWon) m_pacing.dungeonsWon.insert(dungeon);
     }
 }
 

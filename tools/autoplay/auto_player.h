@@ -1,5 +1,6 @@
 // Plays the game as an attentive but greedy player would: two touches a second, buying whatever helps most and
-// striking the humans in between. It reads the player's record and never writes to it.
+// striking the humans in between, with a round of errands every few minutes. It reads the player's record and never
+// writes to it.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,7 @@ public:
 
 private:
     void takeTurn();
+    void runErrands();
     void measureIncome(const hxGameProgressData& record);
 
     GameDriver& m_game;
@@ -32,6 +34,7 @@ private:
     Policy m_policy;
     Pacing m_pacing;
     double m_playSeconds = 0;
+    double m_nextErrands = 0;
 
     double m_soulsPerSecond = 1;
     double m_measuredAt = 0;

@@ -7,10 +7,10 @@
 #include "battle/stage/stage_progress.h"
 #include "battle/unit/default_object.h"
 #include "flow/game.h"
+#include "hud/grids/inventory_common_layer.h"
 #include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
 #include "platform/widgets/menu_item.h"
-#include "platform/widgets/scroll_view.h"
 #include "windows/dialogs/window_common.h"
 #include "windows/manage/window_manage_common.h"
 
@@ -22,6 +22,8 @@ namespace {
 constexpr int kFramesPerTouch = GameDriver::kFramesPerSecond / 2;
 constexpr int kMostWheelTurns = 20;
 constexpr float kNotchesPerView = 5;
+constexpr int kMostDismissals = 20;
+constexpr Vec2 kIconOnBoard{50, 80};
 constexpr Vec2 kChestHeight{0, 20};
 // The side buttons reach this far down the window, and fliers pass behind them.
 constexpr float kSideButtonsDepth = 205;
@@ -53,6 +55,16 @@ bool Hands::dismissOverlay() {
     return true;
 }
 
+void Hands::dismissOverlays() {
+    for (int touch = 0; touch < kMostDismissals && dismissOverlay(); ++touch) {
+    }
+}
+
+void Hands::dismissBubbles() {
+    for (int touch = 0; touch < kMostDismissals && GameDriver::find<hxLayerZombieMessage>(); ++touch)
+        dismissOverlay();
+}
+
 bool Hands::strike() {
     const hxGameMap* map = hxGame::getInstance()->getCurrentGameMap();
     const hxStageProgress* stage = hxStageProgress::getCurrent();
@@ -71,19 +83,41 @@ bool Hands::strike() {
     return true;
 }
 
-void Hands::pressBoard(BottomPage page, int board) {
-    if (page != g_selectedPage) {
-        // The buttons are of equal width and fill the foot of the screen.
-        const float width = ui::windowSize().width / kBottomPageCount;
-        return tap({width * (static_cast<float>(page) + 0.5f), g_bottomMenuHeight / 2});
-    }
-    const Weak<hxWindowManageCommon> list = GameDriver::find<hxWindowManageCommon>(g_gameUiBottom.get());
-    const Weak<ScrollView> view = GameDriver::find<ScrollView>(g_gameUiBottom.get());
-    for (int turn = 0; turn < kMostWheelTurns && list && view; ++turn) {
-        const Vec2 button = list->convertToWorldSpace(list->getBoards()[board].buttonRect.centre());
-        if (view->getContentRect().contains(view->convertToNodeSpace(button))) return tap(button);
-        const Vec2 middle = GameDriver::centreOf(*view);
-        m_game.turnWheel(middle, (button.y - middle.y) / view->getContentSize().height * kNotchesPerView);
+void Hands::openPage(BottomPage page) {
+    if (page == g_selectedPage) return;
+    // The buttons are of equal width and fill the foot of the screen.
+    const float width = ui::windowSize().width / kBottomPageCount;
+    tap({width * (static_cast<float>(page) + 0.5f), g_bottomMenuHeight / 2});
+    dismissBubbles();
+}
+
+void Hands::openTab(BottomPage page, int tab) {
+    openPage(page);
+    if (g_gameUiBottom) press(tab, g_gameUiBottom->getCurrentPage());
+}
+
+void Hands::pressBoard(BottomPage page, int board, Spot spot) {
+    openPage(page);
+    auto* list = GameDriver::find<hxWindowManageCommon>();
+    if (!list || page != g_selectedPage) return rest();
+    const hxWindowManageCommon::hxCommonBoardData& data = list->getBoards()[board];
+    scrollAndTap(*list, spot == Spot::Button ? data.buttonRect.centre() : data.boardRect.origin() + kIconOnBoard);
+}
+
+void Hands::tapCell(int cell, Vec2 pointInCell) {
+    if (auto* grid = GameDriver::find<hxInventoryCommonLayer>())
+        scrollAndTap(*grid, grid->getCellPos(cell) + pointInCell);
+}
+
+void Hands::scrollAndTap(Node& list, Vec2 pointOnList) {
+    const Weak<Node> content = &list;
+    // A list lies in its scroll view's container.
+    const Node& view = *list.getParent()->getParent();
+    for (int turn = 0; turn < kMostWheelTurns && content; ++turn) {
+        const Vec2 point = list.convertToWorldSpace(pointOnList);
+        if (view.getContentRect().contains(view.convertToNodeSpace(point))) return tap(point);
+        const Vec2 middle = GameDriver::centreOf(view);
+        m_game.turnWheel(middle, (point.y - middle.y) / view.getContentSize().height * kNotchesPerView);
     }
     rest();
 }

@@ -8,6 +8,8 @@ namespace autoplay {
 
 class Hands {
 public:
+    enum class Spot { Button, Icon };
+
     explicit Hands(GameDriver& game) : m_game(game) {}
 
     // Each touch takes half a second, and so does doing nothing.
@@ -17,12 +19,20 @@ public:
     bool press(int buttonId, platform::Node* root);
     // Answers a speech bubble, a popup or a dialog; false when nothing is in the way.
     bool dismissOverlay();
+    void dismissOverlays();
+    void dismissBubbles();
     // Strikes the human who has come furthest; false when there is none.
     bool strike();
-    // Takes one step toward the button of a board: opens its page, or scrolls to it and presses it.
-    void pressBoard(BottomPage page, int board);
+    void openTab(BottomPage page, int tab);
+    // Opens the page, scrolls to the board and taps it.
+    void pressBoard(BottomPage page, int board, Spot spot = Spot::Button);
+    // A cell of the front-most grid.
+    void tapCell(int cell, platform::Vec2 pointInCell);
 
 private:
+    void openPage(BottomPage page);
+    void scrollAndTap(platform::Node& list, platform::Vec2 pointOnList);
+
     GameDriver& m_game;
 };
 

@@ -1,12 +1,11 @@
 // horde-autoplay: plays the packed game from a first start, and prints when everything came. The exit status says
 // whether the pace kept to its targets.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "autoplay/auto_player.h"
+#include "data/dungeon_data.h"
 #include "engine/text_format.h"
 #include "platform/base/seed.h"
 #include "progress/object_ids.h"
@@ -20,7 +19,8 @@ using autoplay::Pacing;
 
 constexpr char kUsage[] =
     "usage: horde-autoplay [--seed N] [--conquests N] [--player steady|casual|miser] [--package DIR]\n";
-constexpr long long kStartTimeMs = 1'710'316'800'000;  // 2024-03-13 08:00 UTC
+// 2024-03-13 22:00 UTC: a prime day, with an even one soon after, so that every daily dungeon opens.
+constexpr long long kStartTimeMs = 1'710'367'200'000;
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
 constexpr double kNever = 1e9;
@@ -87,7 +87,12 @@ void printEvent(double seconds, const std::string& event) {
 // Never leaves the game.
 void playSteadily(AutoPlayer& player, int conquests, Report& report) {
     const Pacing& pacing = player.pacing();
-    player.playUntil([&] { return std::ssize(pacing.conquests) >= conquests; }, conquests * 7 * kHour);
+    const auto playThrough = [&](int count) {
+        player.playUntil([&] { return std::ssize(pacing.conquests) >= count; }, count * 7 * kHour);
+    };
+    playThrough(1);
+    const auto firstCycleDungeons = static_cast<double>(pacing.dungeonsWon.size());
+    playThrough(conquests);
 
     const double tutorialEnd = pacing.tutorialEnd.value_or(kNever);
     const auto hoursOf = [&](std::size_t cycle) {
@@ -100,6 +105,11 @@ void playSteadily(AutoPlayer& player, int conquests, Report& report) {
     report.check("longest with nothing to buy, min", pacing.longestWithoutOffer.seconds / kMinute, 0, 2);
     report.check("longest without a region or unlock, min", pacing.longestWithoutNovelty.seconds / kMinute, 0, 20);
     report.check("first conquest, h", hoursOf(0), 3, 6);
+    // The last dungeon opens only after a conquest.
+    report.check("dungeons won in the first cycle", firstCycleDungeons, kDungeonCount - 1, kDungeonCount);
+    if (conquests >= 2)
+        report.check("dungeons won in all", static_cast<double>(pacing.dungeonsWon.size()), kDungeonCount,
+                     kDungeonCount);
     if (conquests >= 3) report.check("third conquest, % of the first", 100 * hoursOf(2) / hoursOf(0), 0, 70);
 }
 
@@ -152,6 +162,7 @@ int main(int count, char** words) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    setenv("TZ", "UTC", 1);  // Dungeons open by the local date.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The game saves after every stage and purchase, which a disk would slow down.
     const fs::path memory = "/dev/shm";

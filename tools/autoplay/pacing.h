@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     Wait longestWithoutNovelty;  // Up to the first conquest.
     int bestRegion = 1;          // Of the running cycle.
     int defeats = 0;
+    std::set<int> dungeonsWon;
     std::vector<double> conquests;  // How long each cycle took.
 
 private:
