@@ -76,8 +76,9 @@ void hxWindowDungeonStart::addRules() {
     addText(getText(m_dungeon.resetKind == DungeonReset::Weekly ? "msg_dungeon_2" : "msg_dungeon_1"),
             {.size = size, .color = kYellow, .area = {kTextWidth, 0}}, {kMargin, -380});
 
+    // The date that the server last reported, since that is the one that opens the dungeon.
     const hxNMTimeStamp now = getNMTimeStamp();
-    addText(describeOpeningDays(now.getRealDateData().day),
+    addText(describeOpeningDays(now.dateData.day),
             {.size = size,
              .color = m_dungeon.isOpenedDungeon(now) ? kYellow : kRed,
              .area = {isTight ? kWidthBesideRankingButton : kTextWidth, 0}},

@@ -79,10 +79,11 @@ void hxWindowItemInfo::updateMenuButton() {
 }
 
 void hxWindowItemInfo::menuCallback(int id) {
-    if (id == kSell) {
-        clickSellItem();
-    } else {
-        releaseItem();
+    switch (id) {
+        case kSell: clickSellItem(); break;
+        case kRelease: releaseItem(); break;
+        case kEquip: equipItem(); break;
+        default: break;
     }
 }
 

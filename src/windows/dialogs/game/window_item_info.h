@@ -9,7 +9,7 @@ struct hxItemInventoryData;
 
 class hxWindowItemInfo : public hxWindowCommon, public hxPopupWindowListener {
 public:
-    enum Button { kSell = 1000, kRelease };
+    enum Button { kSell = 1000, kRelease, kEquip };
 
     static hxWindowItemInfo* make(Node* parent, int zOrder, long long uniqueIndex) {
         return open<hxWindowItemInfo>(parent, zOrder, uniqueIndex);
@@ -27,6 +27,8 @@ private:
     void clickSellItem();
     void doSellItem();
     void releaseItem();
+    // Items are put on in the zombie's dialog, so no button leads here.
+    void equipItem() {}
 
     long long m_uniqueIndex = -1;
     hxGameResourceData m_refund;

@@ -5,6 +5,7 @@
 
 #include "data/game_object_data.h"
 #include "data/string_manager.h"
+#include "engine/screen.h"
 #include "engine/text_format.h"
 #include "engine/ui/number_display.h"
 #include "engine/ui/time_display.h"
@@ -40,6 +41,7 @@ void hxWindowRewardPassTime::initWindow() {
     initFrame();
     addOkButton();
     addCancelButton();
+    listenForBackKey();
 
     doRewardPassTime();
     checkContinusConnectionAndReward();
@@ -48,6 +50,13 @@ void hxWindowRewardPassTime::initWindow() {
     showGains();
     hxSave::getInstance()->saveGame();  // It stamps the time, so that this absence is never paid twice.
     addTexts();
+}
+
+// The play states pass the key on to their dialogs, but the loading state does not hear it.
+void hxWindowRewardPassTime::listenForBackKey() {
+    addListener({.onKeyReleased = [this](Key key) {
+        if (isBackButton(key)) hxGame::getInstance()->clickBackButton(this);
+    }});
 }
 
 void hxWindowRewardPassTime::closeWindow() {

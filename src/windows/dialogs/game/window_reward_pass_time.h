@@ -17,6 +17,7 @@ public:
     void closeWindow() override;
 
 private:
+    void listenForBackKey();
     void doRewardPassTime();
     void doRewardPassTime(int quest);
     void checkContinusConnectionAndReward();

@@ -149,6 +149,7 @@ void hxWindowSelectEquipment::updateNewMark(float dt) {
 void hxWindowSelectEquipment::menuCallback(int id) {
     switch (id) {
         case kLevelUp: return clickLevelUp();
+        case kGradeUp: return clickGradeUp();
         case kEquip: return clickEquip();
         case kRelease: return clickRelease();
         default: ui::playSound(ui::kSoundDing); selectSubMenu(static_cast<EquipType>(id));

@@ -15,7 +15,7 @@ class hxWindowZombieInfo;
 class hxWindowSelectEquipment : public hxWindowCommon, public hxInventoryListener {
 public:
     // The ids of the tabs are their equipment types.
-    enum Button { kLevelUp = 2000, kEquip = 2002, kRelease = 2003 };
+    enum Button { kLevelUp = 2000, kGradeUp, kEquip, kRelease };
 
     // The zombie's own dialog, which may be null, is kept up to date.
     static hxWindowSelectEquipment* make(Node* parent, int zOrder, int kind, EquipType type,
@@ -42,6 +42,8 @@ private:
 
     void menuCallback(int id);
     void clickLevelUp();
+    // An item keeps the grade it was found with, so no button leads here.
+    void clickGradeUp() {}
     void clickEquip();
     void clickRelease();
     void showChange(int affectedKind);
