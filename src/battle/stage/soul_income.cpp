@@ -9,10 +9,12 @@ long long applyUpgradePercent(long long amount, MainUpgrade upgrade) {
     return platform::truncateTo(static_cast<float>(amount) * (percent * 0.01f));
 }
 
+long long fitSoulsToWallet(long long souls) {
+    const long long balance = hxSave::getInstance()->getAsset(Asset::Soul);
+    return platform::saturatingAdd(balance, souls) - balance;
+}
+
 void paySouls(long long souls) {
-    // The wallet wraps at its limit, so it is given no more than it has room for.
-    hxSave* save = hxSave::getInstance();
-    const long long balance = save->getAsset(Asset::Soul);
-    save->addAsset(Asset::Soul, platform::saturatingAdd(balance, souls) - balance);
+    hxSave::getInstance()->addAsset(Asset::Soul, fitSoulsToWallet(souls));
     if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
 }

@@ -6,5 +6,8 @@
 // An amount times the percent of one of the player's main upgrades.
 long long applyUpgradePercent(long long amount, MainUpgrade upgrade);
 
+// As many of the souls as the wallet has room for: it wraps at its limit.
+long long fitSoulsToWallet(long long souls);
+
 // Adds souls to the wallet and shows the gain on the top bar.
 void paySouls(long long souls);

@@ -88,10 +88,9 @@ void hxDefaultObject::dropSoul() {
     g_foundationEffectSize -= sprites;
     showBurst(getResourceSpriteIdForGain(Asset::Soul), sprites);
 
-    const hxGameResourceData gained(Asset::Soul, souls);
-    save.addAsset(gained);
+    save.addAsset(hxGameResourceData(Asset::Soul, fitSoulsToWallet(souls)));
     game.playSound(getResourceSoundId(Asset::Soul));
-    if (g_gameUiTop) g_gameUiTop->showAddResourceEffect(gained);
+    if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
 }
 
 void hxDefaultObject::setDeadState() {
