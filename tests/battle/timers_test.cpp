@@ -139,6 +139,7 @@ TEST_F(TimersTest, TheGameSavesEveryMinuteAndSoonAfterARequest) {
     EXPECT_EQ(lastSave(), 60'000);
     stepAfterMs(1);
     EXPECT_EQ(lastSave(), 63'000);
+    stepAfterMs(-3'600'000);
     EXPECT_EQ(player().gamePlayStatistics.playtime, 63'000);
 }
 

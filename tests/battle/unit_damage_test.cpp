@@ -204,6 +204,17 @@ TEST_F(UnitDamageTest, TheHumanBaseDropsTheRewardAndTakesItsSideAlong) {
     EXPECT_FALSE(zombie->isDead());
 }
 
+TEST_F(UnitDamageTest, TheBaseRewardStopsAtAFullWallet) {
+    constexpr long long kFull = std::numeric_limits<long long>::max();
+    stageData.reward = {Asset::Soul, 100};
+    startStage();
+    hxSave& save = *hxSave::getInstance();
+    save.addAsset(hxGameResourceData(Asset::Soul, kFull - 1 - save.getAsset(Asset::Soul)));
+
+    kill(stage().getBase(Faction::Human));
+    EXPECT_EQ(save.getAsset(Asset::Soul), kFull);
+}
+
 TEST_F(UnitDamageTest, AnUpgradeReachesItsKindAndLeavesTheWounds) {
     const std::string first = getUserZombieIdByIndex(0);
     const std::string second = getUserZombieIdByIndex(1);

@@ -150,7 +150,8 @@ void hxGameProgress::checkAndRequestServerTime(float dt) {
 void hxGameProgress::updatePlayTime(float /*dt*/) {
     const long long now = hxLib::getTimeMilliSec();
     long long& playtime = hxSave::getInstance()->getGamePlayStaticsRef().playtime;
-    playtime = saturatingAdd(playtime, now - std::exchange(m_playTimeStampMs, now));
+    // A clock that was set back takes no play time away.
+    playtime = saturatingAdd(playtime, std::max(now - std::exchange(m_playTimeStampMs, now), 0LL));
 }
 
 void hxGameProgress::checkAndAutoSaveGame(float /*dt*/) {
