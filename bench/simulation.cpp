@@ -1,4 +1,7 @@
 // How fast the game runs when nothing is drawn.
+#include <algorithm>
+#include <cmath>
+
 #include "bench/benchmarks.h"
 #include "bench/meters.h"
 #include "bench/mid_game.h"
@@ -15,9 +18,7 @@ double battleFrameMs(int units) {
     MidGame game;
     game.fillField(units, MidGame::Lives::Endless);
     game.driver().run(kSecondsToMeet);
-    const double ms = processorMsPerCall(kBattleFrames, [&game] { game.driver().step(); });
-    Scorecard::note("a frame with " + std::to_string(game.countUnits()) + " units", ms, "ms");
-    return ms;
+    return processorMsPerCall(kBattleFrames, [&game] { game.driver().step(); });
 }
 
 }  // namespace
@@ -35,7 +36,16 @@ void measureStepping(Scorecard& card) {
     card.atLeast("a mid-game hour without drawing, against real time", 1000 / msPerSecond, 200, "times");
 }
 
+// The best of several rounds, since other programs disturb the caches, and the large battle suffers more from that.
 void measureBattle(Scorecard& card) {
-    const double small = battleFrameMs(100);
-    card.atMost("a battle of 400 units against one of 100", battleFrameMs(400) / small, 6, "times");
+    constexpr int kRounds = 5;
+    double small = INFINITY;
+    double large = INFINITY;
+    for (int round = 0; round < kRounds; ++round) {
+        small = std::min(small, battleFrameMs(100));
+        large = std::min(large, battleFrameMs(400));
+    }
+    Scorecard::note("a frame with 100 units", small * 1000, "us");
+    Scorecard::note("a frame with 400 units", large * 1000, "us");
+    card.atMost("a battle of 400 units against one of 100", large / small, 6, "times");
 }

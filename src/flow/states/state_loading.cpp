@@ -70,6 +70,10 @@ void preloadPlayIcon(const std::string& objectId) {
 void preloadSpritesOf(std::string_view list) {
     if (list == "effect_animation") {
         preload("effect_36");
+    } else if (list == "background_res") {
+        preload("background/background_2");  // With it comes the atlas of all the skies.
+    } else if (list == "zbuilding_list") {
+        preload("zbuilding_27");
     } else if (list == "ui_animation") {
         for (const char* id :
              {"ui/ui_79", "ui/ui_231", "ui/ui_232", "ui/ui_233", "ui/ui_234", "ui/ui_122", "ui/ui_333"}) {

@@ -26,7 +26,6 @@ public:
     Color4B* data() { return m_pixels.data(); }
     const Color4B* data() const { return m_pixels.data(); }
 
-    void premultiplyAlpha();
     void flipVertically();
 
 private:

@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/render/image.h"
 
@@ -22,5 +23,8 @@ inline Surface viewAsSurface(const Image& image) {
                                                       kBytesPerPixel * 8, image.width() * kBytesPerPixel,
                                                       SDL_PIXELFORMAT_RGBA32));
 }
+
+/// The picture in a file, as `Color4B` pixels in rows without padding; null if it cannot be decoded.
+Surface loadSurface(const std::string& fullPath);
 
 }  // namespace platform

@@ -2,12 +2,22 @@
 
 #include <GLES2/gl2.h>
 
+#include <span>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/render/image.h"
+#include "platform/render/sdl_surface.h"
+#include "platform/render/vertex.h"
 
 namespace platform {
+namespace {
+
+void defineBoundTexture(int width, int height, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace
 
 Texture::Texture(std::string fullPath, int width, int height)
     : m_path(std::move(fullPath)), m_width(width), m_height(height) {}
@@ -38,21 +48,19 @@ void Texture::write(int left, int top, const Image& pixels) {
                     pixels.data());
 }
 
+// Straight from the decoder's own memory: every copy of a large atlas costs about as much as decoding it.
 void Texture::upload() {
-    std::optional<Image> image;
-    if (!m_path.empty()) {
-        image = Image::load(m_path);
-        if (!image) writeLog(LogPriority::Warning, "render", "Cannot decode the picture " + m_path);
-    }
-    if (image) {
-        image->premultiplyAlpha();
-    } else {
-        image.emplace(m_width, m_height);
-    }
-
     glBindTexture(GL_TEXTURE_2D, m_object.create());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->data());
+    if (const Surface picture = m_path.empty() ? nullptr : loadSurface(m_path)) {
+        for (Color4B& pixel :
+             std::span(static_cast<Color4B*>(picture->pixels), static_cast<size_t>(picture->w) * picture->h)) {
+            if (pixel.a != 255) pixel = pixel.a == 0 ? Color4B{0, 0, 0, 0} : premultiply(pixel);
+        }
+        defineBoundTexture(picture->w, picture->h, picture->pixels);
+    } else {
+        if (!m_path.empty()) writeLog(LogPriority::Warning, "render", "Cannot decode the picture " + m_path);
+        defineBoundTexture(m_width, m_height, Image(m_width, m_height).data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     m_filterChanged = true;

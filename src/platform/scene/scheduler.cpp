@@ -1,5 +1,7 @@
 #include "platform/scene/scheduler.h"
 
+#include <algorithm>
+
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -46,18 +48,23 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::addTimer(Node& node, std::function<void(float)> callback, float interval) {
     m_timers.push_back(std::make_unique<Timer>(Timer{&node, std::move(callback), interval}));
+    m_timersOfNodes.emplace(&node, m_timers.back().get());
 }
 
 void Scheduler::cancelUpdate(const Node& node) {
-    for (const auto& timer : m_timers) {
-        if (timer->node == &node && !timer->callback) timer->node = nullptr;
-    }
+    const auto [first, last] = m_timersOfNodes.equal_range(&node);
+    const auto update = std::find_if(first, last, [](const auto& entry) { return !entry.second->callback; });
+    if (update == last) return;
+    update->second->node = nullptr;
+    m_timersOfNodes.erase(update);
 }
 
 void Scheduler::cancelTimers(const Node& node) {
-    for (const auto& timer : m_timers) {
-        if (timer->node == &node) timer->node = nullptr;
+    const auto [first, last] = m_timersOfNodes.equal_range(&node);
+    for (auto entry = first; entry != last; ++entry) {
+        entry->second->node = nullptr;
     }
+    m_timersOfNodes.erase(first, last);
 }
 
 void Scheduler::addAnimated(Node& node) {

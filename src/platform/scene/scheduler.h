@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -40,6 +41,8 @@ private:
     // Both lists change while they are walked, so removal leaves a gap that the walk closes when it is done.
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<Node*> m_animated;
+    // The timers not yet cancelled, so that a node can leave without a walk over everyone else's.
+    std::unordered_multimap<const Node*, Timer*> m_timersOfNodes;
     float m_timeScale = 1;
 };
 
