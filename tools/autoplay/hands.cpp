@@ -49,10 +49,13 @@ bool Hands::dismissOverlay() {
     if (auto* bubble = GameDriver::find<hxLayerZombieMessage>()) {
         return press(hxLayerZombieMessage::kOkButtonId, bubble);
     }
-    if (!GameDriver::find<hxPopupWindow>() && !GameDriver::find<hxWindowCommon>()) return false;
-    m_game.pressBack();
-    rest();
-    return true;
+    if (GameDriver::find<hxPopupWindow>()) {
+        m_game.pressBack();
+        rest();
+        return true;
+    }
+    auto* dialog = GameDriver::find<hxWindowCommon>();
+    return dialog && press(hxWindowCommon::kCancelButtonId, dialog);
 }
 
 void Hands::dismissOverlays() {
