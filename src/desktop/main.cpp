@@ -59,12 +59,14 @@ void run(Host& host, Window& window) {
     while (!host.hasEnded()) {
         float dt = 0;
         if (host.isMinimised()) {
+            Audio::instance().suspend();
             window.waitForEvent(kMinimisedWaitMs);
             pacer.restart();
         } else {
             dt = pacer.waitForFrame(Director::get().getFrameInterval());
         }
         while (const std::optional<WindowEvent> event = window.pollEvent()) {
+            if (event->type == WindowEvent::Type::Shown) Audio::instance().wake();
             host.handle(*event);
         }
         if (host.isMinimised() || host.hasEnded()) continue;

@@ -75,6 +75,20 @@ TEST_F(AudioTest, KnowsWhetherMusicIsPlaying) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+TEST_F(AudioTest, ASuspendedDeviceComesBackWithItsMusic) {
+    ASSERT_TRUE(openWith("dummy"));
+    for (const bool wasPlaying : {true, false}) {
+        audio.playMusic("long.wav", true);
+        if (!wasPlaying) audio.stopMusic();
+        audio.suspend();
+        EXPECT_FALSE(audio.isOpen());
+        audio.wake();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        audio.resumeMusic();
+        EXPECT_EQ(audio.isMusicPlaying(), wasPlaying);
+    }
+}
+
 TEST_F(AudioTest, EffectsOverlapAndAMissingOneIsReportedOnce) {
     ASSERT_TRUE(openWith("dummy"));
     audio.playEffect("long.wav");

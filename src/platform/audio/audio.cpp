@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -91,11 +92,30 @@ bool Audio::open() {
     return true;
 }
 
-void Audio::close() { m_device.reset(); }
+void Audio::close() {
+    m_device.reset();
+}
+
+void Audio::suspend() {
+    if (!m_device) return;
+    if (!Mix_PlayingMusic()) m_track.reset();
+    if (m_track) m_track->positionSeconds = Mix_GetMusicPosition(nullptr);
+    m_isSuspended = true;
+    close();
+}
+
+void Audio::wake() {
+    if (!std::exchange(m_isSuspended, false) || !open() || !m_track) return;
+    const Track track = *m_track;
+    playMusic(track.path, track.loop);
+    pauseMusic();
+    Mix_SetMusicPosition(track.positionSeconds);
+}
 
 void Audio::playMusic(const std::string& path, bool loop) {
     if (!m_device) return;
     stopMusic();
+    m_track = Track{path, loop};
     if (Mix_Music* track = m_device->tracks.get(path)) Mix_PlayMusic(track, loop ? kForever : 1);
 }
 
@@ -111,7 +131,9 @@ void Audio::resumeMusic() {
     if (m_device) Mix_ResumeMusic();
 }
 
-bool Audio::isMusicPlaying() const { return m_device && Mix_PlayingMusic() && !Mix_PausedMusic(); }
+bool Audio::isMusicPlaying() const {
+    return m_device && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
 
 void Audio::setMusicVolume(float volume) {
     m_musicVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -142,6 +164,8 @@ void Audio::stopAllEffects() {
     if (m_device) Mix_HaltChannel(kAllVoices);
 }
 
-int Audio::getPlayingEffectCount() const { return m_device ? Mix_Playing(kAllVoices) : 0; }
+int Audio::getPlayingEffectCount() const {
+    return m_device ? Mix_Playing(kAllVoices) : 0;
+}
 
 }  // namespace platform

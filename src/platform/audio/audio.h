@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -15,6 +16,10 @@ public:
     bool open();
     void close();
     bool isOpen() const { return m_device != nullptr; }
+    // Gives the device up, since an open one goes on mixing silence. wake() takes it back, with the music paused where
+    // it was.
+    void suspend();
+    void wake();
 
     // Replaces the current track. A file that cannot be played is logged once and leaves silence.
     void playMusic(const std::string& path, bool loop);
@@ -36,12 +41,19 @@ public:
 
 private:
     struct Device;
+    struct Track {
+        std::string path;
+        bool loop = false;
+        double positionSeconds = 0;
+    };
 
     Audio();
     ~Audio();
 
     std::unique_ptr<Device> m_device;
     float m_musicVolume = 1.0f;
+    std::optional<Track> m_track;
+    bool m_isSuspended = false;
 };
 
 }  // namespace platform
