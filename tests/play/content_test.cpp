@@ -5,11 +5,14 @@
 #include <regex>
 #include <set>
 
+#include "battle/map/map_metrics.h"
 #include "battle/stage/stage_progress.h"
+#include "data/game_object_manager.h"
 #include "data/string_manager.h"
 #include "engine/resources/resource_manager.h"
 #include "flow/game.h"
 #include "flow/game_result.h"
+#include "hud/layer_loading.h"
 #include "support/play_test.h"
 
 namespace {
@@ -61,6 +64,11 @@ protected:
         }
     }
 
+    static void sendIn(const std::string& id, int level, Faction faction, float x) {
+        const auto height = static_cast<float>(hxGameObjectManager::getInstance()->getGameObjectData(id).spawnPosY);
+        EXPECT_TRUE(stage()->createNpc(id, 1, level, faction, {x, getFieldPosInMap() + height}, true)) << id;
+    }
+
     void waitForNextStage(const std::function<void()>& start) {
         const platform::Weak<hxStageProgress> previous = stage();
         start();
@@ -103,7 +111,6 @@ TEST_F(Content, HasEverythingThatTheCodeNames) {
 // In these, a lookup that misses is an error in the log, which fails the test.
 
 TEST_F(Content, EveryKindFightsInEveryLand) {
-    constexpr float kFieldLine = 1248;
     constexpr int kLevel = 10;
     startPlaying();
     for (int land = 0; land < kLandCount; ++land) {
@@ -120,9 +127,8 @@ TEST_F(Content, EveryKindFightsInEveryLand) {
             const std::string zombie = getUserZombieIdByIndex((land * 3 + place) % kUserZombieCount);
             const std::string human = "human_" + std::to_string((land * 4 + place) % kHumanKinds + 1);
             const float offset = 40.0f * static_cast<float>(place);
-            ASSERT_TRUE(stage()->createNpc(zombie, 1, 1, Faction::Zombie, {290 - offset, kFieldLine}, true));
-            ASSERT_TRUE(stage()->createNpc(human, 1, kLevel * (1 + land * 3 % kUserZombieCount), Faction::Human,
-                                           {470 + offset, kFieldLine}, true));
+            sendIn(zombie, 1, Faction::Zombie, 290 - offset);
+            sendIn(human, kLevel * (1 + land * 3 % kUserZombieCount), Faction::Human, 470 + offset);
         }
         for (int moment = 0; moment < 2; ++moment) {
             game->run(1.9f);
@@ -160,6 +166,8 @@ TEST_F(Content, AGrownHordeTakesARegion) {
     ASSERT_TRUE(game->runUntil([] { return bool(g_gameResult); }, 10));
     game->run(1);
     screenshot("banner");
+    ASSERT_TRUE(game->runUntil([] { return GameDriver::find<hxLayerLoading>() != nullptr; }, 10));
+    screenshot("cover");
 }
 
 }  // namespace
