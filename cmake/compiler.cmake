@@ -10,6 +10,13 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # Prices and damage are single-precision products, and a fused multiply-add would change them.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # It would warn of a deprecated call within the standard library's own stable sort.
+    add_compile_options(-Wno-deprecated-declarations)
+elseif(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    # With the sanitizers' checks in the way, it suspects the standard library's regular expressions.
+    add_compile_options(-Wno-maybe-uninitialized)
+endif()
 add_link_options(-fuse-ld=mold)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

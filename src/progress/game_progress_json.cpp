@@ -9,6 +9,9 @@
 
 namespace {
 
+// Beyond any play. The levels of a region grow with its number, which a damaged save must not make overflow.
+constexpr int kFarthestRegion = 1'000'000;
+
 using Progress = hxGameProgressData;
 
 // For saves from before the factor was stored, when every speed buff had this one.
@@ -169,7 +172,7 @@ bool readCampaign(Progress& data, const json::Value& in) {
     data.remainBuffSpeedUpSeconds = in["remainBuffSpeedUpSeconds"].asFloat();
     data.remainBuffByHearts = in["remainBuffByHearts"].asBool();
     data.buffSpeedUp = in["buffSpeedUp"].asFloat(kLegacyBuffSpeedUp);
-    data.currentRegion = in["currentRegion"].asInt();
+    data.currentRegion = std::min(in["currentRegion"].asInt(), kFarthestRegion);
     data.lastClearedRegion = in["lastClearedRegion"].asInt();
     return true;
 }

@@ -137,6 +137,20 @@ TEST_F(Journey, OnlyALongAbsenceRestartsAndItPaysOnce) {
     EXPECT_EQ(wallet(Asset::Soul), paid);
 }
 
+TEST_F(Journey, AClockSetBackHoldsUpNeitherTheLoadingNorTheSaves) {
+    const auto setBackADay = [this] { env.clock.setWallMs(platform::Clock::wallMs() - 24 * 3600 * 1000); };
+    startPlaying();
+    comeBackAfter(1);
+    setBackADay();
+    waitForStage();
+
+    const std::string saved = env.storage.read("gp.hx");
+    setBackADay();
+    game->run(2);
+    EXPECT_TRUE(env.storage.read("gp.hx") != saved);
+    EXPECT_GT(progress().gamePlayStatistics.playtime, 0);
+}
+
 TEST_F(Journey, AWinGoesOnAndPaysOnlyTheFirstTimeAndALossGoesBack) {
     startPlaying([](hxGameProgressData& record) { record.currentRegion = 10; });
     const long long reward = stage()->getCurrentStageData().reward.getValue(Asset::Intelligence);

@@ -7,6 +7,7 @@
 #include "hud/layer_zombie_message.h"
 #include "platform/widgets/menu_item.h"
 #include "progress/save.h"
+#include "support/rich_player.h"
 #include "support/screen.h"
 #include "windows/manage/window_manage_adventure.h"
 #include "windows/manage/window_manage_item.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr float kLongestLoadingSeconds = 20;
-constexpr long long kAllTutorials = 0x301FFF;
 
 }  // namespace
 

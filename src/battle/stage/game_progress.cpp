@@ -159,7 +159,9 @@ void hxGameProgress::checkAndAutoSaveGame(float /*dt*/) {
     hxSave* save = hxSave::getInstance();
     const long long now = hxLib::getTimeMilliSec();
     const long long reserved = save->getReservedSaveTimeMs();
-    if ((reserved > 0 && reserved <= now) || now - save->getLastSaveGameMs() >= kAutoSaveMs) save->saveGame();
+    const long long sinceSaveMs = now - save->getLastSaveGameMs();
+    // A clock that was set back must not put off every save until it has caught up.
+    if ((reserved > 0 && reserved <= now) || sinceSaveMs >= kAutoSaveMs || sinceSaveMs < 0) save->saveGame();
 }
 
 bool hxGameProgress::isCanSaveGame() const {

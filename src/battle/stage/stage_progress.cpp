@@ -220,6 +220,7 @@ void hxStageProgress::updateLastNpcFightTime() {
 bool hxStageProgress::isDungeonDamageDue(float dt) {
     const auto interval = static_cast<float>(m_dungeon.damageInterval);
     if (m_dungeon.wallClockInterval) {
+        m_lastFightMs = std::min(m_lastFightMs, hxLib::getTimeMilliSec());  // The clock may have been set back.
         if (interval > static_cast<float>(hxLib::getTimeMilliSec() - m_lastFightMs) * 0.001f) return false;
         updateLastNpcFightTime();
     } else {

@@ -9,7 +9,6 @@
 #include "data/string_manager.h"
 #include "engine/engine_root.h"
 #include "engine/file.h"
-#include "engine/lib.h"
 #include "engine/logger.h"
 #include "engine/resources/resource_manager.h"
 #include "engine/screen.h"
@@ -27,6 +26,7 @@
 #include "online/network.h"
 #include "online/qv_log.h"
 #include "online/rewarded_video.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/codec/crypto.h"
 #include "platform/scene/director.h"
@@ -147,7 +147,7 @@ void hxStateLoading::prepare() {
     hxResourceManager::getInstance()->loadResourceFile("loading_res.xml", false);
     hxResourceManager::getInstance()->loadResourceFile("loading_animation.xml", false);
     initLogoLayer();
-    m_startMs = hxLib::getTimeMilliSec();
+    m_startMs = Clock::steadyMs();
 }
 
 void hxStateLoading::initLogoLayer() {
@@ -272,8 +272,9 @@ void hxStateLoading::clickPopupWindow(void* boxId, int /*buttonIndex*/) {
     if (m_digests == Digests::Mismatch && boxId == m_digestErrorBox) exitGame();
 }
 
+// Not by the calendar: setting that back would hold the title for as long.
 long long hxStateLoading::getLoadingMs() const {
-    return hxLib::getTimeMilliSec() - m_startMs;
+    return Clock::steadyMs() - m_startMs;
 }
 
 void hxStateLoading::connectResult(int serial, bool success, const std::string& /*body*/, const std::string& /*tag*/,

@@ -159,7 +159,8 @@ private:
     }
 
     void report(Transfer& transfer, CURLcode result) {
-        MainQueue::post([id = transfer.id(), response = transfer.finish(result)] { instance().complete(id, response); });
+        MainQueue::post(
+            [id = transfer.id(), response = transfer.finish(result)] { instance().complete(id, response); });
         const std::lock_guard lock(m_mutex);
         --m_inFlight;
         m_idle.notify_all();
@@ -180,7 +181,9 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 HttpClient::~HttpClient() {
     cancelAll();
@@ -203,7 +206,15 @@ void HttpClient::cancelAll() {
     m_completions.clear();
 }
 
-void HttpClient::complete(RequestId id, const HttpResponse& response) {
+void HttpClient::complete(RequestId id, HttpResponse response) {
+    if (const long long delayMs = m_interference ? m_interference(response) : 0; delayMs > 0) {
+        MainQueue::postAfter(delayMs, [this, id, response = std::move(response)] { deliver(id, response); });
+    } else {
+        deliver(id, response);
+    }
+}
+
+void HttpClient::deliver(RequestId id, const HttpResponse& response) {
     if (const auto pending = m_completions.extract(id)) pending.mapped()(response);
 }
 

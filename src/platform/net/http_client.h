@@ -48,6 +48,10 @@ public:
     // Abandons the running transfers; neither their completions nor those already posted will run.
     void cancelAll();
 
+    // Stands for a bad connection: it may spoil each response, and answers how many milliseconds late it arrives.
+    using Interference = std::function<long long(HttpResponse&)>;
+    void setInterference(Interference interference) { m_interference = std::move(interference); }
+
 private:
     class Worker;
     using RequestId = unsigned long long;
@@ -55,11 +59,13 @@ private:
     HttpClient();
     ~HttpClient();
 
-    void complete(RequestId id, const HttpResponse& response);
+    void complete(RequestId id, HttpResponse response);
+    void deliver(RequestId id, const HttpResponse& response);
 
     // Completions stay on the main thread; the worker knows requests by their ids alone.
     std::map<RequestId, Completion> m_completions;
     RequestId m_lastId = 0;
+    Interference m_interference;
     std::unique_ptr<Worker> m_worker;
 };
 
