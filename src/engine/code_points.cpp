@@ -15,3 +15,13 @@ int countCodePoints(std::string_view text) {
     }
     return count;
 }
+
+std::string_view lastCodePoints(std::string_view text, int count) {
+    constexpr int kTrailMask = 0xC0;
+    constexpr int kTrail = 0x80;
+    std::size_t start = text.size();
+    while (start > 0 && count > 0) {
+        if ((text[--start] & kTrailMask) != kTrail) --count;
+    }
+    return text.substr(start);
+}

@@ -98,9 +98,12 @@ void hxPopupWindow::endPopupScaleAction() {
 }
 
 void hxPopupWindow::menuCallback(MenuItem* sender) {
+    answer(sender->getLocalZOrder());
+}
+
+void hxPopupWindow::answer(int clicked) {
     // The listener may close the dialog that carries this window.
     const Retained<hxPopupWindow> self = this;
-    const int clicked = sender->getLocalZOrder();
     ui::playSound(ui::kSoundDing);
     hxLogger::log(LogLevel::Debug, "hxPopupWindow::menuCallback click=%d", clicked);
 

@@ -26,6 +26,8 @@ public:
     ~hxPopupWindow() override;
 
     void menuCallback(platform::MenuItem* sender);
+    /// As if the button with that id had been pressed.
+    void answer(int clicked);
     void clickBackbutton() override;
     int getBackButtonPriority() override { return getLocalZOrder(); }
 

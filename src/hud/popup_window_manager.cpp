@@ -105,6 +105,10 @@ void hxPopupWindowManager::showPopup() {
     }
 }
 
+hxPopupWindow* hxPopupWindowManager::getShownWindow() const {
+    return m_shownWindow.get();
+}
+
 void hxPopupWindowManager::closePopup() {
     m_shownWindow.reset();
     showPopup();

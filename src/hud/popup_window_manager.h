@@ -49,6 +49,7 @@ public:
     void showPopup();
     /// For the window that is up to call as it closes.
     void closePopup();
+    hxPopupWindow* getShownWindow() const;
 
 private:
     struct hxPopupWindowData {

@@ -23,3 +23,7 @@ void showDetails(Node* parent, const std::string& text) {
 void PopupQuestion::ask(Node* parent, const std::string& text, hxPopupWindowListener* asker, int zOrder) {
     m_popupId = addText(parent, text, PopupButton::Cancel, asker, zOrder, /*richText=*/false);
 }
+
+void PopupQuestion::askWithDetails(Node* parent, const std::string& text, hxPopupWindowListener* asker) {
+    m_popupId = addText(parent, text, PopupButton::Cancel, asker, kDialogZ, /*richText=*/true);
+}

@@ -13,6 +13,8 @@ void showDetails(platform::Node* parent, const std::string& text);
 class PopupQuestion {
 public:
     void ask(platform::Node* parent, const std::string& text, hxPopupWindowListener* asker, int zOrder = kDialogZ);
+    /// The same in rich text.
+    void askWithDetails(platform::Node* parent, const std::string& text, hxPopupWindowListener* asker);
     bool isAccepted(int popupId, int buttonIndex) const {
         return popupId == m_popupId && buttonIndex == hxPopupWindowListener::kFirstButton;
     }

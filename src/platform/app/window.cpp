@@ -72,7 +72,10 @@ void syncTextEntry() {
 
 void pasteInto(TextField& field) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    if (text) field.insertText(text.get());
+    if (!text) return;
+    // A line break in the clipboard is not a press of Enter.
+    const std::string_view pasted = text.get();
+    field.insertText(pasted.substr(0, pasted.find_first_of("\r\n")));
 }
 
 void forwardTyping(const SDL_Event& event, TextField& field) {
@@ -83,7 +86,8 @@ void forwardTyping(const SDL_Event& event, TextField& field) {
     } else if (event.type == SDL_KEYDOWN && field.getComposition().empty()) {
         const SDL_Keysym& key = event.key.keysym;
         if (key.sym == SDLK_BACKSPACE) field.deleteBackward();
-        if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) field.insertText("\n");
+        // A held Enter must not answer the question that its first press has raised.
+        if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && !event.key.repeat) field.insertText("\n");
         if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) pasteInto(field);
     }
 }

@@ -51,7 +51,7 @@ void TextField::insertText(std::string_view text) {
     if (!typed.empty() && !(m_delegate && m_delegate->onTextFieldInsert(*this, typed))) {
         setText(m_text + std::string(typed));
     }
-    if (typed.size() < text.size()) detach();
+    if (typed.size() < text.size() && !(m_delegate && m_delegate->onTextFieldEnter(*this))) detach();
 }
 
 void TextField::deleteBackward() {

@@ -16,6 +16,8 @@ public:
     virtual bool onTextFieldDetach(TextField&) { return false; }
     virtual bool onTextFieldInsert(TextField&, std::string_view /*text*/) { return false; }
     virtual bool onTextFieldDeleteBackward(TextField&, std::string_view /*deleted*/) { return false; }
+    /// Unless this is prevented, Enter makes the field give up the keyboard.
+    virtual bool onTextFieldEnter(TextField&) { return false; }
     /// Comes in every frame that the field is drawn in, even when it lies off the screen.
     virtual bool onTextFieldDraw(TextField&) { return false; }
 };
@@ -40,7 +42,7 @@ public:
     void setText(std::string text);
     const std::string& getText() const { return m_text; }
 
-    /// Appends UTF-8 text. A line break ends the entry and detaches the field.
+    /// Appends UTF-8 text. A line break is the Enter key, and what follows it is dropped.
     void insertText(std::string_view text);
     /// Removes the last character.
     void deleteBackward();

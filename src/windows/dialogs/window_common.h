@@ -116,6 +116,8 @@ protected:
     /// Removes a button that was added with a menu of its own, and that menu. Null is passed over.
     static void removeButton(Node* button);
 
+    /// Answers the button's id.
+    static int logClick(const char* dialogName, const Node& button);
     /// A callback that logs the id of the pressed button under the dialog's name, and hands it to the method.
     template <class Dialog>
     MenuCallback onClick(const char* name, void (Dialog::*handler)(int id)) {
@@ -129,7 +131,6 @@ protected:
     platform::Weak<hxGxSprite> m_explanationBox;
 
 private:
-    static int logClick(const char* dialogName, const Node& button);
     MenuCallback orClose(MenuCallback callback);
 
     platform::Weak<hxPriceInfoLayer> m_priceTag;

@@ -52,6 +52,8 @@ void hxWindowAccount::updateAccountInfoWindow() {
 }
 
 void hxWindowAccount::closeWindow() {
+    // The reply to a download stops the battle, and only this dialog would get the game going again.
+    if (m_downloadSerial != kNotSent) return;
     if (m_restartNoticeId != kNoPopup) restartGame();
     LoginDialog::closeWindow();
 }
@@ -77,7 +79,7 @@ void hxWindowAccount::askToTransfer(PopupQuestion& question, const char* textKey
         return;
     }
     ui::playSound(ui::kSoundDing);
-    question.ask(getParent(), getText(textKey), this);
+    question.askWithDetails(getParent(), getText(textKey), this);
 }
 
 void hxWindowAccount::clickPopupWindow(int popupId, int buttonIndex, void* /*userData*/) {
@@ -104,10 +106,12 @@ void hxWindowAccount::download(const hxLoginData& account) {
 
 void hxWindowAccount::connectResult(int serial, bool success, const std::string& /*body*/, const std::string& /*tag*/,
                                     const json::Value& /*result*/) {
+    const bool isDownload = serial == m_downloadSerial;
+    if (isDownload) m_downloadSerial = kNotSent;
     if (!success) return;
     if (serial == m_uploadSerial) {
         showNotice(getParent(), getText("msg_000031"));
-    } else if (serial == m_downloadSerial) {
+    } else if (isDownload) {
         m_restartNoticeId = hxPopupWindowManager::getInstance()->addPopupWindow(getParent(), getText("msg_000032"),
                                                                                 PopupButton::Ok, PopupButton::None,
                                                                                 this, nullptr, kDialogZ, true, false);

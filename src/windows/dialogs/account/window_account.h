@@ -14,7 +14,8 @@ public:
     void initWindow();
     // Rebuilds the login button, which works only while the kind in use is not logged in.
     void updateAccountInfoWindow();
-    // After a download the battle stands still until the restart, so this restarts as well.
+    // After a download the battle stands still until the restart, so this restarts as well. While a download is
+    // under way the dialog stays open.
     void closeWindow() override;
 
     void clickPopupWindow(int popupId, int buttonIndex, void* userData) override;
@@ -36,5 +37,5 @@ private:
     PopupQuestion m_downloadQuestion;
     int m_restartNoticeId = kNoPopup;
     int m_uploadSerial = kNotSent;
-    int m_downloadSerial = kNotSent;
+    int m_downloadSerial = kNotSent;  // Until its reply.
 };

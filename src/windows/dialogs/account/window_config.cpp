@@ -8,6 +8,7 @@
 #include "hud/popups.h"
 #include "online/network.h"
 #include "online/server_addresses.h"
+#include "online/server_state.h"
 #include "progress/object_ids.h"
 #include "progress/save.h"
 #include "windows/dialogs/account/wide_button.h"
@@ -109,6 +110,27 @@ void hxWindowConfig::initWindow() {
     addCancelButton();
     initConfig();
     updateConfig();
+    scheduleUpdate();
+}
+
+void hxWindowConfig::update(float dt) {
+    m_secondsToRefresh -= dt;
+    if (m_secondsToRefresh > 0) return;
+    m_secondsToRefresh = kRefreshSeconds;
+    updateConnectionInfo();
+    updateNewSprite();
+}
+
+void hxWindowConfig::updateConnectionInfo() {
+    if (!m_connectionLabel) return;
+    m_connectionLabel->setText(
+        getText(hxGame::getInstance()->isGameCenterSignedIn() ? "msg_connected" : "msg_not_connected"));
+}
+
+void hxWindowConfig::updateNewSprite() {
+    if (!m_noticeBadge) return;
+    const hxDateData lastRead = hxSave::getInstance()->getGameProgressData().lastSeeNoticeTime.getRealDateData();
+    if (lastRead.getSecondsGap(LAST_NOTICE_DATE) >= 0) std::exchange(m_noticeBadge, nullptr)->removeFromParent();
 }
 
 void hxWindowConfig::initConfig() {
@@ -130,6 +152,7 @@ void hxWindowConfig::updateConfig() {
     showOneOf(save.getLanguage() == kLanguageKorean, kKorean, kEnglish);
     showOneOf(save.isUsePush(), kPushOn, kPushOff);
     showOneOf(save.isEnabledIdleTimer(), kIdleTimerOn, kIdleTimerOff);
+    updateConnectionInfo();
 }
 
 void hxWindowConfig::menuCallback(int id) {

@@ -41,11 +41,16 @@ public:
     static hxGxSprite* makeConfigButton(Button kind);
 
     void initWindow();
+    void update(float dt) override;
     void menuCallback(int id);
 
 private:
+    static constexpr float kRefreshSeconds = 1;
+
     void initConfig();
     void updateConfig();
+    void updateConnectionInfo();
+    void updateNewSprite();
     void apply(Button button);
     void showAbout();
     void changeLanguage();
@@ -55,4 +60,8 @@ private:
     static void updateLangToServer();
 
     std::array<platform::MenuItem*, kButtonCount> m_buttons{};
+    // These go with kGameService and kNotice, and are null in a layout without those buttons.
+    platform::Label* m_connectionLabel = nullptr;
+    Node* m_noticeBadge = nullptr;
+    float m_secondsToRefresh = kRefreshSeconds;
 };

@@ -22,6 +22,7 @@ constexpr char kAllGifts[] = "-1";
 constexpr float kRewardSeconds = 1.5f;
 constexpr Vec2 kRowSize{650, 97};
 constexpr Vec2 kListSize{654, 382};
+constexpr Vec2 kListCorner{17, -448};  // Centres the rows, whose buttons must clear the frame's edge.
 constexpr float kBottomButtonX = 245;
 
 // By gift type, from the first currency and from the first item.
@@ -89,8 +90,8 @@ void hxWindowGift::initGiftListWindow() {
                         kListSize * scale, positions);
     grid->setListener(this);
     grid->selectCell(0, false, hxInventoryCommonLayer::kNoTouch);
-    m_list =
-        ui::place(this, hxInventoryCommonScrollViewLayer::make(kListSize * scale, grid), {.at = fromFrame(32, -448)});
+    m_list = ui::place(this, hxInventoryCommonScrollViewLayer::make(kListSize * scale, grid),
+                       {.at = fromFrame(kListCorner.x, kListCorner.y)});
 }
 
 void hxWindowGift::addGiftButton() {
@@ -105,8 +106,8 @@ void hxWindowGift::menuCallback(int id) {
     ui::playSound(ui::kSoundDing);
     if (id == kReceiveAllButtonId) {
         receiveGift(kAllGifts);
-    } else if (auto* host = dynamic_cast<hxWindowCommon*>(getParent())) {
-        host->closeWindow();
+    } else {
+        closeHost(id);
     }
 }
 

@@ -7,14 +7,12 @@
 
 #include "hud/grids/inventory_listener.h"
 #include "online/network_listener.h"
-#include "windows/dialogs/window_common.h"
+#include "windows/dialogs/account/tab_content.h"
 
-class hxWindowGift : public hxWindowCommon, public hxNetworkListener, public hxInventoryListener {
+class hxWindowGift : public TabContent, public hxNetworkListener, public hxInventoryListener {
 public:
     static constexpr int kReceiveAllButtonId = 0;
 
-    // The back key is the message window's.
-    bool init() { return ColorLayer::init(); }
     void initWindow(const CVector2<float>& frameCorner);
 
     void connectResult(int serial, bool success, const std::string& body, const std::string& tag,

@@ -4,12 +4,15 @@
 
 #include "data/string_manager.h"
 #include "engine/code_points.h"
+#include "engine/logger.h"
 #include "engine/screen.h"
 #include "engine/text_format.h"
 #include "flow/game.h"
 #include "flow/trophy.h"
 #include "flow/tutorial_bits.h"
+#include "hud/layer_loading_circle.h"
 #include "hud/layer_zombie_message.h"
+#include "hud/popup_window.h"
 #include "online/network.h"
 #include "online/server_state.h"
 #include "progress/save.h"
@@ -21,6 +24,11 @@ namespace {
 
 constexpr int kShortestNickname = 4;
 constexpr int kLongestNickname = 12;
+constexpr int kMostShownOnStone = 13;
+constexpr int kMostQuoted = 60;
+constexpr float kStoneY = -84;
+constexpr float kInputY = -110;
+constexpr char kCursor[] = "|";
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kFieldFontSize = 32;
 constexpr Vec2 kFieldFromTopLeft{10, 100};
@@ -29,6 +37,12 @@ constexpr float kGreetingDim = 0.5f;
 
 bool isLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Any amount can be typed or pasted; what matters of it is the end, where the typing goes on.
+std::string showEnd(const std::string& text, int most) {
+    const std::string_view end = lastCodePoints(text, most);
+    return end.size() == text.size() ? text : "…" + std::string(end);
 }
 
 }  // namespace
@@ -44,8 +58,12 @@ void hxWindowInputNickname::initWindow() {
     addCancelButton(callback);
     addText(formatText(getText("msg_000058"), kShortestNickname, kLongestNickname),
             {.size = 22, .area = {kTextWidth, 96}, .outline = ui::kGreyOutline}, {kMargin, -50});
-    m_inputLabel = addText("", {.size = 26, .area = {512, 230}, .align = HAlign::Center, .outline = ui::kGreyOutline},
-                           {kCentreX, -110}, kAnchorTop);
+    ui::addSprite(this, "ui/name_stone", {.at = fromFrame(kCentreX, kStoneY), .scale = ui::scale()});
+    m_inputLabel =
+        addText(kCursor, {.size = 26, .area = {512, 230}, .align = HAlign::Center, .outline = ui::kGreyOutline},
+                {kCentreX, kInputY}, kAnchorTop);
+    m_cursorWidth = m_inputLabel->getTextSize().width;
+    m_inputLabel->setText("");
     scheduleUpdate();
 }
 
@@ -70,13 +88,35 @@ void hxWindowInputNickname::update(float dt) {
     if (m_field) updateTextInputBox();
 }
 
+void hxWindowInputNickname::trace(const char* event) {
+    hxLogger::log(LogLevel::Debug, "hxWindowInputNickname::%s", event);
+}
+
+bool hxWindowInputNickname::allow(const char* event) {
+    trace(event);
+    return false;
+}
+
+bool hxWindowInputNickname::onTextFieldEnter(TextField& /*field*/) {
+    if (isExistLoadingCircle()) return true;
+    if (hxPopupWindow* popup = hxPopupWindowManager::getInstance()->getShownWindow()) {
+        popup->answer(kFirstButton);
+    } else {
+        sendWishToServer();
+    }
+    return true;
+}
+
 bool hxWindowInputNickname::onTextFieldDraw(TextField& /*field*/) {
     updateTextInputBox();
     return false;
 }
 
 void hxWindowInputNickname::updateTextInputBox() {
-    m_inputLabel->setText(m_field->getText() + m_field->getComposition() + (m_isCursorShown ? "|" : ""));
+    const std::string typed = showEnd(m_field->getText() + m_field->getComposition(), kMostShownOnStone);
+    m_inputLabel->setText(m_isCursorShown ? typed + kCursor : typed);
+    // The label is centred, and the letters must stand still while the cursor blinks.
+    m_inputLabel->setPosition(fromFrame(kCentreX, kInputY) + Vec2{m_isCursorShown ? m_cursorWidth / 2 : 0, 0});
 }
 
 void hxWindowInputNickname::menuCallback(int id) {
@@ -100,7 +140,7 @@ bool hxWindowInputNickname::isValidWish(const std::string& text) {
 
     ui::playSound(ui::kSoundRefused);
     showPopup(fits ? formatText(getText("msg_000078"), text)
-                   : formatText(getText("msg_000077"), kShortestNickname, kLongestNickname, text),
+                   : formatText(getText("msg_000077"), kShortestNickname, kLongestNickname, showEnd(text, kMostQuoted)),
               PopupButton::None);
     return false;
 }

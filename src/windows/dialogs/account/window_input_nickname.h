@@ -26,12 +26,31 @@ public:
     bool onTouchBegan(const platform::Touch& touch) override;
     void clickBackbutton() override {}
 
+    // Every edit is allowed.
+    bool onTextFieldAttach(platform::TextField&) override { return allow("onTextFieldAttach"); }
+    bool onTextFieldDetach(platform::TextField&) override { return allow("onTextFieldDetach"); }
+    bool onTextFieldInsert(platform::TextField&, std::string_view) override { return allow("onTextFieldInsert"); }
+    bool onTextFieldDeleteBackward(platform::TextField&, std::string_view) override {
+        return allow("onTextFieldDeleteBackward");
+    }
+    // Enter presses the OK button that is in front, and the field keeps the keyboard for another try.
+    bool onTextFieldEnter(platform::TextField& field) override;
     bool onTextFieldDraw(platform::TextField& field) override;
+
+    // An on-screen keyboard leaves the name in view, so nothing has to make room for it.
+    void keyboardWillShow() { trace("keyboardWillShow"); }
+    void keyboardDidShow() { trace("keyboardDidShow"); }
+    void keyboardWillHide() { trace("keyboardWillHide"); }
+    void keyboardDidHide() { trace("keyboardDidHide"); }
+
     void clickPopupWindow(int popupId, int buttonIndex, void* userData) override;
     void connectResult(int serial, bool success, const std::string& body, const std::string& tag,
                        const json::Value& result) override;
 
 private:
+    static void trace(const char* event);
+    static bool allow(const char* event);
+
     void startInputText();
     void updateTextInputBox();
     void menuCallback(int id);
@@ -44,6 +63,7 @@ private:
 
     platform::TextField* m_field = nullptr;  // Above the window's edge; the label shows what it holds.
     platform::Label* m_inputLabel = nullptr;
+    float m_cursorWidth = 0;
     float m_cursorSeconds = 0;
     bool m_isCursorShown = true;
     std::string m_wish;

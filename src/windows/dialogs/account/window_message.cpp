@@ -39,6 +39,7 @@ void hxWindowMessage::updateSubmenuNewMark(float dt) {
 }
 
 void hxWindowMessage::menuCallback(int id) {
+    if (id != kGiftTab) return;
     ui::playSound(ui::kSoundDing);
     selectSubMenu(id);
 }

@@ -38,6 +38,12 @@ void hxWindowRankingNormal::initWindow(int rankingType, const CVector2<float>& f
     requestRanking();
 }
 
+void hxWindowRankingNormal::menuCallback(MenuItem* sender) {
+    const int id = logClick("hxWindowRankingNormal", *sender);
+    ui::playSound(ui::kSoundDing);
+    closeHost(id);
+}
+
 void hxWindowRankingNormal::requestRanking() {
     hxNetwork& network = *hxNetwork::getInstance();
     m_requestSerial =

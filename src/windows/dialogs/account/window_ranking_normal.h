@@ -4,16 +4,15 @@
 #include <string>
 
 #include "online/network_listener.h"
-#include "windows/dialogs/window_common.h"
+#include "windows/dialogs/account/tab_content.h"
 
-class hxWindowRankingNormal : public hxWindowCommon, public hxNetworkListener {
+class hxWindowRankingNormal : public TabContent, public hxNetworkListener {
 public:
     static constexpr int kNone = -1;
 
-    // The back key is the host window's.
-    bool init() { return ColorLayer::init(); }
     // Either the ranking type or the dungeon is kNone.
     void initWindow(int rankingType, const CVector2<float>& frameCorner, int dungeonType);
+    void menuCallback(platform::MenuItem* sender);
 
     void connectResult(int serial, bool success, const std::string& body, const std::string& tag,
                        const json::Value& result) override;
