@@ -21,10 +21,6 @@ constexpr int kQuests = 6;
 constexpr int kLevel = 20;
 constexpr long long kEndlessHealth = 1'000'000'000'000'000;
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 hxStageProgress* stage() {
     return hxStageProgress::getCurrent();
 }
@@ -55,8 +51,8 @@ void prepare(hxGameProgressData& record) {
 }  // namespace
 
 MidGame::MidGame() : m_clock(kStartTimeMs), m_driver(m_clock, {m_folder.path, HORDE_BUILD_DIR, kWindowSize}) {
-    require(m_driver.runUntil([] { return !progress().userId.empty(); }, kLongestWaitSeconds), "no player was made");
-    prepare(progress());
+    require(m_driver.runUntil([] { return !playerRecord().userId.empty(); }, kLongestWaitSeconds), "no player was made");
+    prepare(playerRecord());
     require(m_driver.runUntil([this] { return m_driver.state() == "st_game" && stage(); }, kLongestWaitSeconds),
             "the loading did not end");
 }
@@ -96,8 +92,8 @@ int MidGame::countUnits() const {
 void MidGame::replayStage(const std::function<void()>& frame) {
     const platform::Weak<hxStageProgress> won = stage();
     // A win goes on to the stage after the current one.
-    progress().currentRegion = kStage - 1;
-    progress().killedPopulation = 0;
+    playerRecord().currentRegion = kStage - 1;
+    playerRecord().killedPopulation = 0;
     won->stageClear();
     for (int frames = 0; won || !stage(); ++frames) {
         require(frames < kLongestWaitSeconds * GameDriver::kFramesPerSecond, "the next stage did not begin");

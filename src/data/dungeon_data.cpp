@@ -138,7 +138,7 @@ bool hxDungeonData::isOpenedDungeon(const hxNMTimeStamp& stamp) const {
         case DungeonOpenRule::OddDays: return day % 2 == 1;
         case DungeonOpenRule::EvenDays: return day % 2 == 0;
         case DungeonOpenRule::PrimeDays: return isPrimeDay(day);
-        case DungeonOpenRule::AfterConquest: return hxSave::getInstance()->getGameProgressData().conquerCount > 0;
+        case DungeonOpenRule::AfterConquest: return playerRecord().conquerCount > 0;
         case DungeonOpenRule::Never: break;
     }
     return false;

@@ -130,7 +130,7 @@ void hxGameObjectData::updateGameObjectDataByLevel(int grade, int level, const s
 }
 
 void hxGameObjectData::applyEquippedItem(const std::vector<long long>& uniqueItemIds, bool /*flag*/) {
-    const hxGameObjectStat bonus = hxSave::getInstance()->getGameProgressData().getItemStatSum(uniqueItemIds);
+    const hxGameObjectStat bonus = playerRecord().getItemStatSum(uniqueItemIds);
     if (const float percent = bonus[ItemStat::Damage]; percent > 0) {
         skills[0].damage = addPercent(skills[0].damage, percent);
     }

@@ -97,7 +97,7 @@ void sortItemList(std::vector<long long>& uniqueItemIds, int zombieIndex) {
         long long key;
         long long uniqueId;
     };
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& progress = playerRecord();
     std::vector<KeyedItem> items;
     items.reserve(uniqueItemIds.size());
     for (const long long uniqueId : uniqueItemIds) {

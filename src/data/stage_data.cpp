@@ -25,7 +25,7 @@ int drawOneOf(std::initializer_list<int> choices) {
 
 float hxStageData::getDropItemRatio(bool firstClear) const {
     if (isDungeon) return dropItemRatio;
-    const float ratio = getFirstClearDropRatio(hxSave::getInstance()->getGameProgressData().conquerCount);
+    const float ratio = getFirstClearDropRatio(playerRecord().conquerCount);
     return firstClear ? ratio : static_cast<float>(ratio * kRepeatedClearDropShare);
 }
 

@@ -18,12 +18,8 @@ constexpr long long kMillisecondsPerHour = 3'600'000;
 
 enum Cell : std::size_t { kId, kLevelCount, kIcon, kObjective, kResource, kRewardResource, kFirstLevel };
 
-const hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressData();
-}
-
 const hxGamePlayStatistics& statistics() {
-    return progress().gamePlayStatistics;
+    return playerRecord().gamePlayStatistics;
 }
 
 }  // namespace
@@ -95,7 +91,7 @@ void hxAchievementManager::evaluate(const hxAchievementData& achievement) {
 
 void hxAchievementManager::updateAchievementGetResource(const hxAchievementData& achievement) {
     if (achievement.resourceType == Asset::None) return;
-    const long long amount = progress().asset.getValue(achievement.resourceType);
+    const long long amount = playerRecord().asset.getValue(achievement.resourceType);
     updateAchievement(amount, achievement);
     if (achievement.resourceType == Asset::Intelligence) {
         reportTrophy(Trophy::Intelligence100, amount, 100);
@@ -107,7 +103,7 @@ void hxAchievementManager::updateAchievementGetResource(const hxAchievementData&
 }
 
 void hxAchievementManager::updateAchievementConquer(const hxAchievementData& achievement) {
-    const int conquests = progress().conquerCount;
+    const int conquests = playerRecord().conquerCount;
     updateAchievement(conquests, achievement);
     reportTrophy(Trophy::FirstConquest, conquests, 1);
     reportTrophy(Trophy::Conquests22, conquests, 22);
@@ -145,7 +141,7 @@ void hxAchievementManager::updateAchievementPlayTime(const hxAchievementData& ac
 }
 
 void hxAchievementManager::updateAchievementConnect(const hxAchievementData& achievement) {
-    updateAchievement(progress().continuationConnectDay, achievement);
+    updateAchievement(playerRecord().continuationConnectDay, achievement);
 }
 
 void hxAchievementManager::updateAchievementNpcLevelUp(const hxAchievementData& achievement) {

@@ -38,10 +38,6 @@ constexpr long long kRankingIntervalMs = 600'000;
 constexpr std::pair<int, long long> kMilestones[] = {
     {10, TutorialBit::Region10}, {100, TutorialBit::Region100}, {300, TutorialBit::Region300}};
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 }  // namespace
 
 const char* getResultBannerId(bool isWin) {
@@ -70,7 +66,7 @@ void hxGameResult::initResult(bool isWin) {
 void hxGameResult::logGameResult() const {
     const std::string index = std::to_string(m_stage.index);
     if (m_stage.isDungeon) {
-        const int level = progress().dungeonProgressData[m_stage.dungeonType].dungeonProgressLevel;
+        const int level = playerRecord().dungeonProgressData[m_stage.dungeonType].dungeonProgressLevel;
         analyticsTrackEvent(m_isWin ? "dungen_clear" : "dungen_fail", index, std::to_string(level), 0);
     } else if (m_isWin && m_stage.index % kRegionsPerAnalyticsEvent == 0) {
         analyticsTrackEvent("stage_clear", index, "", 0);
@@ -84,7 +80,7 @@ void hxGameResult::doClearProcess() {
     if (m_isWin) recordWin(stageIndex);
     if (!m_stage.isDungeon) {
         m_nextStageIndex = m_isWin ? stageIndex + 1 : std::max(stageIndex - 1, kFirstRegion);
-        progress().currentRegion = m_nextStageIndex;
+        playerRecord().currentRegion = m_nextStageIndex;
     }
     hxAchievementManager::getInstance()->updateAchievementProgress(true);
     if (m_stage.isDungeon && getDungeonData(m_stage.dungeonType).serverRun) sendDungeonResult();
@@ -94,8 +90,8 @@ void hxGameResult::doClearProcess() {
 void hxGameResult::recordWin(int stageIndex) {
     if (m_stage.index == kFirstRegion) hxGame::getInstance()->unlockAchievement(Trophy::FirstRegion);
 
-    m_isFirstClear = m_stage.isDungeon || !progress().isClearedRegion(stageIndex);
-    if (m_isFirstClear && !m_stage.isDungeon) progress().setClearRegion(stageIndex);
+    m_isFirstClear = m_stage.isDungeon || !playerRecord().isClearedRegion(stageIndex);
+    if (m_isFirstClear && !m_stage.isDungeon) playerRecord().setClearRegion(stageIndex);
     for (const auto& [region, bit] : kMilestones) {
         if (m_isFirstClear && stageIndex == region) netCheckAndSendCompleteTutorial(bit, false);
     }
@@ -105,8 +101,8 @@ void hxGameResult::recordWin(int stageIndex) {
     showRewards(m_rewards, kShowSeconds);
 
     if (m_stage.isDungeon) {
-        ++progress().dungeonProgressData[m_stage.dungeonType].dungeonProgressLevel;
-    } else if (int& best = progress().gamePlayStatistics.maxProgressStage; stageIndex > best) {
+        ++playerRecord().dungeonProgressData[m_stage.dungeonType].dungeonProgressLevel;
+    } else if (int& best = playerRecord().gamePlayStatistics.maxProgressStage; stageIndex > best) {
         best = stageIndex;
         m_isNewBestStage = true;
     }
@@ -116,7 +112,7 @@ void hxGameResult::dropItem() {
     if (!hxLib::isMatchProbability(truncateTo<int>(m_stage.getDropItemRatio(m_isFirstClear)))) return;
     const int grade = getItemGrade(m_stage.dropItemGrades);
     const int item = hxItemDataManager::getInstance()->getRandomItem(grade, EquipType::Any);
-    if (item < 0 || !progress().addItemToInventory(item, grade, 1, true)) return;
+    if (item < 0 || !playerRecord().addItemToInventory(item, grade, 1, true)) return;
 
     m_rewards.push_back(hxBonusData::makeItem(item, grade));
     if (g_gameUiBottom) g_gameUiBottom->updateCurrentMenu(BottomPage::Item);
@@ -134,9 +130,9 @@ void hxGameResult::getReward() {
 void hxGameResult::sendDungeonResult() {
     const json::Object params{{"stage_index", m_stage.index},
                               {"dungeon_index", m_stage.dungeonType},
-                              {"nickname", progress().nickname},
+                              {"nickname", playerRecord().nickname},
                               {"is_win", m_isWin ? 1 : 0},
-                              {"killed_npc", progress().gamePlayStatistics.killed_npc_in_stage[Faction::Human]}};
+                              {"killed_npc", playerRecord().gamePlayStatistics.killed_npc_in_stage[Faction::Human]}};
     m_requestSerial = hxNetwork::getInstance()->connect(NET_CMD_DUNGEON_RESULT, params, kGameServer, this, true);
 }
 
@@ -148,7 +144,7 @@ void hxGameResult::sendRankingData() const {
         return;
     g_prevSendRankingDataInGameResultTime = now;
 
-    const hxGamePlayStatistics& statistics = progress().gamePlayStatistics;
+    const hxGamePlayStatistics& statistics = playerRecord().gamePlayStatistics;
     std::vector<hxRankingData> scores;
     if (m_isNewBestStage && statistics.maxProgressStage >= kLowestRankedRegion) {
         scores.push_back({kRankingHighestStage, statistics.maxProgressStage});
@@ -163,8 +159,8 @@ void hxGameResult::setStageResult(const json::Value& record) {
     const int dungeonType = record["dungeon_index"].asInt();
     if (dungeonType < 0 || dungeonType >= kDungeonCount) return;
 
-    const int playCount = record["play_count"].asInt(progress().dungeonProgressData[dungeonType].playCount);
-    progress().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), playCount,
+    const int playCount = record["play_count"].asInt(playerRecord().dungeonProgressData[dungeonType].playCount);
+    playerRecord().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), playCount,
                                          record["progress_level"].asInt());
     hxSave::getInstance()->saveGame();
     initResuiltAnimation();

@@ -87,10 +87,6 @@ std::string durationText(const char* key, long long seconds) {
     return formatText(getText(key), getSmallTimeString(seconds));
 }
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 void trackFigure(const std::string& category, long long figure) {
     analyticsTrackEvent(category, std::to_string(figure), "", 0);
 }
@@ -103,9 +99,9 @@ void trackBuff(const char* category, float secondsLeft, const char* source) {
 
 void sendEventLog() {
     hxQVLog& log = *hxQVLog::getInstance();
-    log.qvServerLog("CONQUEST", "", "count", progress().conquerCount);
-    log.qvServerLog("CONQUEST", "", "time", static_cast<int>(progress().gamePlayStatistics.minConquerTime));
-    log.qvServerLog("CONQUEST", "", "stage", progress().gamePlayStatistics.maxProgressStage);
+    log.qvServerLog("CONQUEST", "", "count", playerRecord().conquerCount);
+    log.qvServerLog("CONQUEST", "", "time", static_cast<int>(playerRecord().gamePlayStatistics.minConquerTime));
+    log.qvServerLog("CONQUEST", "", "stage", playerRecord().gamePlayStatistics.maxProgressStage);
     log.sendServeLog();
 }
 
@@ -143,7 +139,7 @@ void hxLayerConquerSuccess::addWorldMap(bool isWin) {
 }
 
 void hxLayerConquerSuccess::initShowRewardAndInitConquer() {
-    const int conquests = ++progress().conquerCount;
+    const int conquests = ++playerRecord().conquerCount;
     if (conquests == 1) netCheckAndSendCompleteTutorial(TutorialBit::FirstConquest, false);
     if (conquests == kTenthConquest) netCheckAndSendCompleteTutorial(TutorialBit::TenthConquest, false);
 
@@ -151,7 +147,7 @@ void hxLayerConquerSuccess::initShowRewardAndInitConquer() {
     recordBests();
     hxSave::getInstance()->addAsset(Asset::ConquestPoint, kConquestPoints);
 
-    const hxGamePlayStatistics& statistics = progress().gamePlayStatistics;
+    const hxGamePlayStatistics& statistics = playerRecord().gamePlayStatistics;
     netSendRankingScore({{kRankingConquestCount, conquests},
                          {kRankingBestConquestTime, statistics.minConquerTime},
                          {kRankingHighestStage, statistics.maxProgressStage},
@@ -173,19 +169,19 @@ void hxLayerConquerSuccess::grantIntelligence() {
 }
 
 void hxLayerConquerSuccess::recordBests() {
-    hxGamePlayStatistics& statistics = progress().gamePlayStatistics;
-    m_conquestRegion = progress().currentRegion;
+    hxGamePlayStatistics& statistics = playerRecord().gamePlayStatistics;
+    m_conquestRegion = playerRecord().currentRegion;
     statistics.maxProgressStage = std::max(statistics.maxProgressStage, m_conquestRegion);
 
     // A start that was never stamped gives a negative duration, which is no record.
-    m_conquestSeconds = progress().startConquerTime.getPassSeconds();
+    m_conquestSeconds = playerRecord().startConquerTime.getPassSeconds();
     if (m_conquestSeconds >= 0 && (statistics.minConquerTime < 0 || m_conquestSeconds < statistics.minConquerTime)) {
         statistics.minConquerTime = m_conquestSeconds;
     }
 }
 
 void hxLayerConquerSuccess::reportToAnalytics() const {
-    const hxGameProgressData& cycle = progress();
+    const hxGameProgressData& cycle = playerRecord();
     analyticsTrackEvent("conquest_count", "", std::to_string(cycle.conquerCount), 0);
     for (int i = 0; i < kMainUpgradeCount; ++i) {
         trackFigure("conquest_main_level_" + std::to_string(i), cycle.mainUpgradeData[i].getLevel());
@@ -205,12 +201,12 @@ void hxLayerConquerSuccess::reportToAnalytics() const {
 }
 
 void hxLayerConquerSuccess::initShowStatistics() {
-    const hxGamePlayStatistics& statistics = progress().gamePlayStatistics;
+    const hxGamePlayStatistics& statistics = playerRecord().gamePlayStatistics;
     const long long allSouls =
         saturatingAdd(saturatingAdd(statistics.total_soulGainByBattle, statistics.total_soulGainByQuest),
                       statistics.total_soulGainByShop);
     addLines(*this, kSummary,
-             {{0, amountText("msg_000013", progress().conquerCount)},
+             {{0, amountText("msg_000013", playerRecord().conquerCount)},
               {1, formatText(getText("msg_000019"), statistics.maxProgressStage)},
               {2, durationText("msg_000020", statistics.minConquerTime)}});
     addLines(*this, kDetails,
@@ -222,7 +218,7 @@ void hxLayerConquerSuccess::initShowStatistics() {
               {5, amountText("msg_000012", statistics.current_killed_npc[Faction::Human])},
               {6, amountText("msg_000011", statistics.current_spawn_npc[Faction::Zombie])},
               {7.5f, getText("msg_000022"), kHeaderColor},
-              {8.5f, durationText("msg_000014", progress().startGameTime.getPassSeconds())},
+              {8.5f, durationText("msg_000014", playerRecord().startGameTime.getPassSeconds())},
               {9.5f, amountText("msg_000023", allSouls)},
               {10.5f, amountText("msg_000024", statistics.total_killed_npc[Faction::Human])}});
 }
@@ -252,12 +248,12 @@ void hxLayerConquerSuccess::clickZombieMessageOkButton(void* userData) {
 
 void hxLayerConquerSuccess::initForConquerResetAndSave() {
     if (std::exchange(m_isResetDone, true)) return;
-    progress().gamePlayStatistics.initForConquerReset();
-    progress().initForConquerReset();
+    playerRecord().gamePlayStatistics.initForConquerReset();
+    playerRecord().initForConquerReset();
     hxSave::getInstance()->saveGame();
 }
 
 int hxLayerConquerSuccess::getAdditionalOpenedZombiesCount() const {
-    const auto laterKinds = std::span(progress().zombieUpgradeData).subspan(1, kUserZombieCount - 1);
+    const auto laterKinds = std::span(playerRecord().zombieUpgradeData).subspan(1, kUserZombieCount - 1);
     return static_cast<int>(std::ranges::count_if(laterKinds, &hxZombieUpgradeData::isOpened));
 }

@@ -25,7 +25,7 @@ std::vector<int> getMessageNumbers(long long bit) {
         case TutorialBit::DungeonStart: return {15};
         case TutorialBit::AfterConquest:
             // The last one asks for a nickname.
-            if (hxSave::getInstance()->getGameProgressData().nickname.empty()) return {16, 17, 18, 20};
+            if (playerRecord().nickname.empty()) return {16, 17, 18, 20};
             return {16, 17, 18};
         case TutorialBit::UserInfo: return {19};
         case TutorialBit::ZombiePage: return {21};

@@ -19,7 +19,7 @@ constexpr float kTitleDrop = 76;
 
 std::string getStageTitle(const hxStageData& stage) {
     if (!stage.isDungeon) return formatText(getText("msg_000001"), hxGame::getInstance()->getCurrentStageIndex());
-    const auto& dungeon = hxSave::getInstance()->getGameProgressData().dungeonProgressData[stage.dungeonType];
+    const auto& dungeon = playerRecord().dungeonProgressData[stage.dungeonType];
     return formatText(getText("msg_000057"), dungeon.dungeonProgressLevel);
 }
 

@@ -134,7 +134,7 @@ void hxGameUiBottom::updateNextSetPage(float /*dt*/) {
 }
 
 void hxGameUiBottom::updateNewMark(float dt) {
-    if (m_newMarkTimer.isDue(dt)) m_itemMark.setShown(hxSave::getInstance()->getGameProgressData().isExistNewItem());
+    if (m_newMarkTimer.isDue(dt)) m_itemMark.setShown(playerRecord().isExistNewItem());
 }
 
 int hxGameUiBottom::getClickedHeroIcon(const Vec2& point) const {

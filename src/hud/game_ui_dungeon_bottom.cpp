@@ -42,7 +42,7 @@ std::string describe(const hxDungeonData& dungeon) {
 }
 
 hxGxSprite* makeZombieIcon(int kind) {
-    hxGxSprite* icon = hxSave::getInstance()->getGameProgressData().zombieUpgradeData[kind].getIcon(kind, true);
+    hxGxSprite* icon = playerRecord().zombieUpgradeData[kind].getIcon(kind, true);
     return icon ? icon : hxGxSprite::create();
 }
 
@@ -143,7 +143,7 @@ void hxGameUiDungeonBottom::spawnNpc(int slot) {
 }
 
 int hxGameUiDungeonBottom::getKindInSlot(int slot) const {
-    const auto& dungeon = hxSave::getInstance()->getGameProgressData().dungeonProgressData[m_dungeonType];
+    const auto& dungeon = playerRecord().dungeonProgressData[m_dungeonType];
     const int kind = dungeon.spawnZombieIndex[slot];
     // The slots come from the save as they stand.
     return kind < kUserZombieCount ? kind : hxDungeonProgressData::kFreeSlot;

@@ -80,7 +80,7 @@ void hxGameUiTop::initInfoUi() {
     const float gaugeDrop = hxLayerEarthPopulation::kPlateSize.height * kGaugeScale + kGaugeTopMargin;
     m_populationGauge = create<hxLayerEarthPopulation>();
     m_populationGauge->initLayer("ui/ui_population", "ui/ui_63",
-                                 hxSave::getInstance()->getGameProgressData().getRequireKillPopulation());
+                                 playerRecord().getRequireKillPopulation());
     ui::place(this, m_populationGauge, {.at = {kLeftMargin * s, top - gaugeDrop * s}, .scale = kGaugeScale * s});
     updatePopulationInfo();
 
@@ -133,7 +133,7 @@ void hxGameUiTop::updateSubMenuNewMark(float dt) {
 }
 
 void hxGameUiTop::updateShowRandomGiftBox(float dt) {
-    hxGameProgressData& progress = hxSave::getInstance()->getGameProgressDataRef();
+    hxGameProgressData& progress = playerRecord();
     progress.remainGetRandomGiftBoxTime -= dt;
     if (!m_giftBoxes.empty()) {
         updateRandomGiftBox(dt);
@@ -164,7 +164,7 @@ void hxGameUiTop::spawnRandomGiftBox() {
 }
 
 void hxGameUiTop::updatePopulationInfo() {
-    m_populationGauge->setValue(hxSave::getInstance()->getGameProgressData().killedPopulation);
+    m_populationGauge->setValue(playerRecord().killedPopulation);
 }
 
 void hxGameUiTop::showAddResourceEffect(const hxGameResourceData& gained) {

@@ -68,7 +68,7 @@ void hxLayerGradeUpEffect::revealResult() {
 
 void hxLayerGradeUpEffect::showSuccess() {
     Node* glow = addRewardGlow(*this, ui::windowSize().centre(), kPictureZ);
-    const hxZombieUpgradeData& zombie = hxSave::getInstance()->getGameProgressData().zombieUpgradeData[m_zombieIndex];
+    const hxZombieUpgradeData& zombie = playerRecord().zombieUpgradeData[m_zombieIndex];
     if (hxGxSprite* portrait = zombie.getIcon(m_zombieIndex, m_grade, true)) {
         ui::place(glow, portrait, {.anchor = kAnchorCentre, .z = kPortraitZ});
     }

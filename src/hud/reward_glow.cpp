@@ -22,6 +22,6 @@ Node* addRewardGlow(Node& parent, Vec2 position, int zOrder) {
 }
 
 float getUnhurriedDuration(float realSeconds) {
-    const bool isSpedUp = hxSave::getInstance()->getGameProgressData().remainBuffSpeedUpSeconds > 0;
+    const bool isSpedUp = playerRecord().remainBuffSpeedUpSeconds > 0;
     return isSpedUp ? realSeconds * Director::get().scheduler().getTimeScale() : realSeconds;
 }

@@ -26,7 +26,7 @@ void netSendRankingScore(const std::vector<hxRankingData>& list) {
         pairs.push_back(entry.type);
         pairs.push_back(std::to_string(entry.score));
     }
-    const std::string& nickname = hxSave::getInstance()->getGameProgressData().nickname;
+    const std::string& nickname = playerRecord().nickname;
     sendInBackground(NET_CMD_RANKING_SCORE, {{"nickname", nickname}, {"ranking_data_list", pairs}});
 }
 

@@ -50,10 +50,6 @@ constexpr int kRefusalFontSize = 24;
 constexpr int kRefusalZ = 1'000'000'000;
 constexpr Vec2 kRefusalOffset{0.0f, 38.0f};
 
-hxGameProgressData& playerRecord() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 bool hasKeys(const json::Value& params, std::initializer_list<std::string_view> keys) {
     return std::ranges::all_of(keys, [&](std::string_view key) { return params.has(key); });
 }

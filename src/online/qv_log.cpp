@@ -34,7 +34,7 @@ void hxQVLog::sendServeLog() {
 void hxQVLog::sendServeLogToServer(const hxQVLogData& record) {
     std::string line;
     hxEngineRoot::getInstance()->getUUID(line);
-    const std::string& userId = hxSave::getInstance()->getGameProgressData().userId;
+    const std::string& userId = playerRecord().userId;
     // The log script expects the fields just as they are, without any escaping.
     for (const std::string& field :
          {orElse(userId, "-1"), record.tag, record.detail1, record.detail2, std::to_string(record.value1),

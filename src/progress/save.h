@@ -131,3 +131,10 @@ private:
     long long m_reservedSaveMs = kNoReservedSave;
     bool m_isSaving = false;
 };
+
+inline hxGameProgressData& playerRecord() {
+    return hxSave::getInstance()->getGameProgressDataRef();
+}
+
+// An amount times the percent that one of the player's main upgrades stands at.
+long long applyUpgradePercent(long long amount, MainUpgrade upgrade);

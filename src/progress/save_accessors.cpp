@@ -9,6 +9,7 @@
 #include "engine/sprites/effects.h"
 #include "flow/achievement_manager.h"
 #include "flow/game.h"
+#include "platform/base/numeric.h"
 #include "progress/save.h"
 #include "progress/wrapping.h"
 
@@ -132,4 +133,9 @@ bool hxSave::isReceivedAchievement(int achievement, int level) const {
 
 void hxSave::setCompleteTutorial(long long bits, bool complete) {
     m_progress.tutorial = complete ? m_progress.tutorial | bits : m_progress.tutorial & ~bits;
+}
+
+long long applyUpgradePercent(long long amount, MainUpgrade upgrade) {
+    const auto percent = static_cast<float>(hxSave::getInstance()->getMainUpgradeValue(upgrade, false));
+    return platform::truncateTo(static_cast<float>(amount) * (percent * 0.01f));
 }

@@ -305,7 +305,7 @@ TEST_F(AwayReward, OpenQuestsPayForWholeCyclesOfThreeDaysAtMost) {
     const hxGameObjectData row = quest.getQuestObjectData(2);
     const int cycle = static_cast<int>(row.spawnTimeInterval);
     ASSERT_EQ(cycle, row.spawnTimeInterval);
-    const long long pay = applyPercentUpgrade(row.population, MainUpgrade::QuestIncome);
+    const long long pay = applyUpgradePercent(row.population, MainUpgrade::QuestIncome);
 
     const struct {
         int away;

@@ -36,7 +36,7 @@ void AutoPlayer::takeTurn() {
         if (!m_hands.dismissOverlay()) m_hands.rest();
         return;
     }
-    const hxGameProgressData& record = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& record = playerRecord();
     measureIncome(record);
     const std::vector<Offer> offers = listOffers(record, m_soulsPerSecond);
     const bool canBuy = std::ranges::any_of(offers, [&](const Offer& offer) { return isAffordable(offer, record); });

@@ -35,15 +35,11 @@ struct DungeonPlace {
 constexpr DungeonPlace kDungeonPlaces[kDungeonCount] = {
     {0, 3, 0}, {0, 1, 7}, {0, 2, kUserZombieCount}, {0, 0, kUserZombieCount}, {1, 0, kUserZombieCount}};
 
-const hxGameProgressData& record() {
-    return hxSave::getInstance()->getGameProgressData();
-}
-
 // The unlocked kinds below `limit`, newest first.
 std::vector<int> newestKinds(int most, int limit = kUserZombieCount) {
     std::vector<int> kinds;
     for (int kind = limit - 1; kind >= 0 && std::ssize(kinds) < most; --kind) {
-        if (record().zombieUpgradeData[kind].isOpened) kinds.push_back(kind);
+        if (playerRecord().zombieUpgradeData[kind].isOpened) kinds.push_back(kind);
     }
     return kinds;
 }
@@ -56,14 +52,14 @@ bool pressIn(Hands& hands, int buttonId) {
 
 // The cell of the best item that beats what the kind wears, unless a newer kind wears it.
 std::optional<int> findBetterItem(int kind, int slot) {
-    std::vector<long long> items = record().getItemInventoryUniqueIndexHasEquipType(static_cast<EquipType>(slot));
+    std::vector<long long> items = playerRecord().getItemInventoryUniqueIndexHasEquipType(static_cast<EquipType>(slot));
     sortItemList(items, kind);
-    int bestGrade = record().getItemInventory(record().zombieUpgradeData[kind].getEquippedItem(slot)).itemGrade;
+    int bestGrade = playerRecord().getItemInventory(playerRecord().zombieUpgradeData[kind].getEquippedItem(slot)).itemGrade;
     std::optional<int> best;
     for (int cell = 0; cell < std::ssize(items); ++cell) {
-        const int grade = record().getItemInventory(items[cell]).itemGrade;
-        const int wearer = record().getEquippedZombieIndex(items[cell]);
-        if (grade <= bestGrade || (wearer > kind && record().zombieUpgradeData[wearer].isOpened)) continue;
+        const int grade = playerRecord().getItemInventory(items[cell]).itemGrade;
+        const int wearer = playerRecord().getEquippedZombieIndex(items[cell]);
+        if (grade <= bestGrade || (wearer > kind && playerRecord().zombieUpgradeData[wearer].isOpened)) continue;
         bestGrade = grade;
         best = cell;
     }
@@ -79,7 +75,7 @@ void chooseTeam(Hands& hands, int dungeonType) {
     for (const bool isJoining : {false, true}) {
         for (int kind = 0; kind < admitted; ++kind) {
             const bool isWanted = std::ranges::count(team, kind) > 0;
-            if (isWanted == isJoining && record().dungeonProgressData[dungeonType].isSpawnZombie(kind) != isWanted)
+            if (isWanted == isJoining && playerRecord().dungeonProgressData[dungeonType].isSpawnZombie(kind) != isWanted)
                 hands.tapCell(kind, kInsideCell);
         }
     }
@@ -132,7 +128,7 @@ void equipHorde(Hands& hands) {
 }
 
 void raiseGrade(Hands& hands) {
-    const hxZombieUpgradeData& newest = record().zombieUpgradeData[kUserZombieCount - 1];
+    const hxZombieUpgradeData& newest = playerRecord().zombieUpgradeData[kUserZombieCount - 1];
     const hxGameResourceData price = hxZombieUpgradeData::getRequireGradeUpResource(newest.getGrade() + 1);
     if (!newest.isOpened || !newest.isCanGradeUp() || !hxSave::getInstance()->isCanUseAsset(price)) return;
     hands.pressBoard(BottomPage::Zombie, kUserZombieCount - 1, Hands::Spot::Icon);
@@ -142,12 +138,12 @@ void raiseGrade(Hands& hands) {
 }
 
 bool isReadyForDungeon(int dungeonType) {
-    return std::ssize(newestKinds(kKindsForDungeons)) == kKindsForDungeons && record().isCanPlayDungeon(dungeonType) &&
+    return std::ssize(newestKinds(kKindsForDungeons)) == kKindsForDungeons && playerRecord().isCanPlayDungeon(dungeonType) &&
            getDungeonData(dungeonType).isOpenedDungeon(getNMTimeStamp());
 }
 
 bool playDungeon(Hands& hands, int dungeonType) {
-    const int level = record().dungeonProgressData[dungeonType].dungeonProgressLevel;
+    const int level = playerRecord().dungeonProgressData[dungeonType].dungeonProgressLevel;
     hands.openTab(BottomPage::Adventure, kDungeonPlaces[dungeonType].tab);
     hands.pressBoard(BottomPage::Adventure, kDungeonPlaces[dungeonType].board);
     hands.dismissBubbles();
@@ -160,7 +156,7 @@ bool playDungeon(Hands& hands, int dungeonType) {
         if (!hands.dismissOverlay() && !sendZombie(hands, turn % slots) && !hands.strike()) hands.rest();
     }
     hands.dismissOverlays();
-    return record().dungeonProgressData[dungeonType].dungeonProgressLevel > level;
+    return playerRecord().dungeonProgressData[dungeonType].dungeonProgressLevel > level;
 }
 
 }  // namespace autoplay

@@ -72,7 +72,7 @@ void printEvent(double seconds, const std::string& event) {
     const int whole = static_cast<int>(seconds);
     std::printf("%2d:%02d:%02d  %s\n", whole / 3600, whole / 60 % 60, whole % 60, event.c_str());
     if (!event.starts_with("conquest")) return;
-    const hxGameProgressData& record = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& record = playerRecord();
     const auto printLevels = [](const char* title, int count, auto levelOf) {
         std::printf("          %s levels:", title);
         for (int i = 0; i < count; ++i)

@@ -22,7 +22,7 @@ double strengthOf(const hxGameObjectData& unit) {
 }
 
 double incomeOf(const hxGameObjectData& quest) {
-    return static_cast<double>(applyPercentUpgrade(quest.population, MainUpgrade::QuestIncome)) /
+    return static_cast<double>(applyUpgradePercent(quest.population, MainUpgrade::QuestIncome)) /
            quest.spawnTimeInterval;
 }
 

@@ -54,7 +54,7 @@ hxMapData loadTileMap(const std::string& file) {
 }
 
 const hxPlanetEnvData& getPlanetEnv() {
-    return hxSave::getInstance()->getGameProgressData().planetEnvData;
+    return playerRecord().planetEnvData;
 }
 
 // Some lands have a kind of rain of their own.

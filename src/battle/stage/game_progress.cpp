@@ -177,7 +177,7 @@ bool hxGameProgress::isCampaignRunning() const {
 // ---- The conquest ----
 
 void hxGameProgress::killPopulation(long long count) {
-    long long& killed = hxSave::getInstance()->getGameProgressDataRef().killedPopulation;
+    long long& killed = playerRecord().killedPopulation;
     killed = saturatingAdd(killed, count);
     checkConquerAndConquerProcess();
     if (g_gameUiTop) g_gameUiTop->updatePopulationInfo();
@@ -186,7 +186,7 @@ void hxGameProgress::killPopulation(long long count) {
 void hxGameProgress::checkConquerAndConquerProcess() {
     // A result on screen is about to replace the stage; the next stage's own test takes the conquest up.
     if (!isCampaignRunning() || g_gameResult) return;
-    hxGameProgressData& progress = hxSave::getInstance()->getGameProgressDataRef();
+    hxGameProgressData& progress = playerRecord();
     if (progress.killedPopulation < progress.getRequireKillPopulation()) return;
 
     m_conquered = true;

@@ -10,7 +10,7 @@ void hxHeroZombieProgress::update(float dt) {
 }
 
 const hxZombieUpgradeData& hxHeroZombieProgress::getUpgradeData() const {
-    return hxSave::getInstance()->getGameProgressData().heroZombieUpgradeData[m_slot];
+    return playerRecord().heroZombieUpgradeData[m_slot];
 }
 
 void hxHeroZombieProgress::loadSheetRecord(const hxStageData& /*stage*/) {

@@ -65,5 +65,5 @@ float hxQuestProgress::getRamainSpawnRatio() const {
 }
 
 hxQuestUpgradeData& hxQuestProgress::getSavedQuest() const {
-    return hxSave::getInstance()->getGameProgressDataRef().questUpgradeData[m_slot];
+    return playerRecord().questUpgradeData[m_slot];
 }

@@ -4,11 +4,6 @@
 #include "platform/base/numeric.h"
 #include "progress/save.h"
 
-long long applyUpgradePercent(long long amount, MainUpgrade upgrade) {
-    const auto percent = static_cast<float>(hxSave::getInstance()->getMainUpgradeValue(upgrade, false));
-    return platform::truncateTo(static_cast<float>(amount) * (percent * 0.01f));
-}
-
 long long fitSoulsToWallet(long long souls) {
     const long long balance = hxSave::getInstance()->getAsset(Asset::Soul);
     return platform::saturatingAdd(balance, souls) - balance;

@@ -1,11 +1,6 @@
 // Souls are both the player's currency and the count of the earth's dead. Kills and quests earn them alike.
 #pragma once
 
-#include "progress/main_upgrade.h"
-
-// An amount times the percent of one of the player's main upgrades.
-long long applyUpgradePercent(long long amount, MainUpgrade upgrade);
-
 // As many of the souls as the wallet has room for: it wraps at its limit.
 long long fitSoulsToWallet(long long souls);
 

@@ -37,10 +37,6 @@ hxAppObjectManager& getObjects() {
     return *hxGame::getInstance()->getAppObjectManager();
 }
 
-const hxGameProgressData& getPlayer() {
-    return hxSave::getInstance()->getGameProgressData();
-}
-
 void afflict(hxDefaultObject& unit, const hxDungeonData& dungeon) {
     if (unit.isDead() || unit.isBase() || !unit.isNpc() || unit.isExistGameComponent(hxDebuffDotDamage::kName)) return;
     auto* debuff = unit.makeGameComponent<hxDebuffDotDamage>();
@@ -98,11 +94,11 @@ void hxStageProgress::update(float dt) {
 }
 
 float hxStageProgress::getBuffAttackUp() const {
-    return getPlayer().remainBuffAttackSeconds > 0 && !m_stage.isDungeon ? BUFF_ATTACK_UP_RATIO : 1.0f;
+    return playerRecord().remainBuffAttackSeconds > 0 && !m_stage.isDungeon ? BUFF_ATTACK_UP_RATIO : 1.0f;
 }
 
 float hxStageProgress::getBuffSpeedUp() const {
-    return getPlayer().remainBuffSpeedUpSeconds > 0 && !m_stage.isDungeon ? getPlayer().buffSpeedUp : 1.0f;
+    return playerRecord().remainBuffSpeedUpSeconds > 0 && !m_stage.isDungeon ? playerRecord().buffSpeedUp : 1.0f;
 }
 
 void hxStageProgress::checkAndPlayBgm(float dt) {
@@ -131,7 +127,7 @@ void hxStageProgress::checkStageClearOrFail(float dt) {
 void hxStageProgress::checkStageClearOrFail() {
     const bool humansGone = getObjects().getFactionNpcPopulation(Faction::Human) == 0;
     if (!m_stage.isArenaStage()) {
-        const int spawned = getPlayer().gamePlayStatistics.spawn_npc_in_stage[Faction::Human];
+        const int spawned = playerRecord().gamePlayStatistics.spawn_npc_in_stage[Faction::Human];
         if (humansGone && m_stage.humanSpawnSize > 0 && spawned >= m_stage.humanSpawnSize) stageClear();
         return;
     }
@@ -202,7 +198,7 @@ void hxStageProgress::spawnArenaNpc() {
     hxGameProgress* timers = hxGame::getInstance()->getCurrentGameProgress();
     // Only a dungeon has a team that the player has picked.
     if (m_dungeon.type >= 0) {
-        const auto& team = getPlayer().dungeonProgressData[m_dungeon.type].spawnZombieIndex;
+        const auto& team = playerRecord().dungeonProgressData[m_dungeon.type].spawnZombieIndex;
         for (int slot = 0; slot < m_dungeon.spawnSlotCount; ++slot) {
             if (team[slot] >= 0) timers->spawnZombieInArena(team[slot], slot);
         }

@@ -15,7 +15,7 @@ void hxZombieProgress::update(float dt) {
 }
 
 const hxZombieUpgradeData& hxZombieProgress::getUpgradeData() const {
-    return hxSave::getInstance()->getGameProgressData().zombieUpgradeData[m_slot];
+    return playerRecord().zombieUpgradeData[m_slot];
 }
 
 void hxZombieProgress::loadSheetRecord(const hxStageData& stage) {

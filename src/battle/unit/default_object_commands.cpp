@@ -153,7 +153,7 @@ void hxDefaultObject::sendExistZombieToUpgradedMessage(int kind) {
 
 // The unit keeps its wounds: only the maximum of its health grows.
 void hxDefaultObject::processCommandNpcUpgraded(const hxMessage& message) {
-    const auto& upgrades = hxSave::getInstance()->getGameProgressData().zombieUpgradeData;
+    const auto& upgrades = playerRecord().zombieUpgradeData;
     const int kind = message.getMessageInt(3);
     if (message.getMessageString(1).empty() || message.getMessageInt(2) != kUserZombieUpgrade) return;
     if (kind < 0 || kind >= std::ssize(upgrades)) return;

@@ -9,7 +9,6 @@
 #include "battle/objects/app_object_manager.h"
 #include "battle/skills/damage_data.h"
 #include "battle/skills/game_object_skill.h"
-#include "battle/stage/soul_income.h"
 #include "battle/stage/stage_progress.h"
 #include "battle/unit/default_object.h"
 #include "data/effect_manager.h"

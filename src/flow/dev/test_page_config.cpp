@@ -55,7 +55,7 @@ void grant(Asset asset, long long amount, const char* announcement) {
 }
 
 void kill(long long people, const char* announcement) {
-    hxSave::getInstance()->getGameProgressDataRef().killedPopulation += people;
+    playerRecord().killedPopulation += people;
     saveAndAnnounce(announcement);
 }
 

@@ -232,7 +232,7 @@ bool hxStateLoading::isReadyToPlay() const {
 void hxStateLoading::endLoading() {
     hxLogger::log(LogLevel::Info, "hxStateLoading::endLoading() ss");
     m_hasEnded = true;
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& progress = playerRecord();
     logAccess("start", getCountryCode(), progress.conquerCount,
               static_cast<int>(progress.gamePlayStatistics.playtime / kMillisecondsPerMinute));
     for (const auto& [uniqueIndex, item] : progress.itemInventoryData) {

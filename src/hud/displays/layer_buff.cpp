@@ -35,10 +35,6 @@ Scheduler& scheduler() {
     return Director::get().scheduler();
 }
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 }  // namespace
 
 void hxLayerBuff::Icon::showRemaining(float seconds) const {
@@ -71,7 +67,7 @@ hxLayerBuff::Icon hxLayerBuff::addIcon(const std::string& spriteId, int column) 
 void hxLayerBuff::updateSprBuffSpeedUp() {
     if (m_speedUp.picture) m_speedUp.picture->removeFromParent();
     m_speedUp = addIcon("inapp/5", kSpeedUpColumn);
-    ui::addLabel(m_speedUp.picture, hxStringHelper::toString(progress().buffSpeedUp) + "X", kMultiplierStyle,
+    ui::addLabel(m_speedUp.picture, hxStringHelper::toString(playerRecord().buffSpeedUp) + "X", kMultiplierStyle,
                  kMultiplierPlacement);
 }
 
@@ -95,7 +91,7 @@ void hxLayerBuff::updateBuffInfo(float dt) {
 }
 
 void hxLayerBuff::updateBuffAttackUp(float realSeconds) {
-    float& remaining = progress().remainBuffAttackSeconds;
+    float& remaining = playerRecord().remainBuffAttackSeconds;
     if (remaining <= 0) {
         m_attack.picture->setVisible(false);
         return;
@@ -105,9 +101,9 @@ void hxLayerBuff::updateBuffAttackUp(float realSeconds) {
 }
 
 void hxLayerBuff::updateBuffSpeedUp(float realSeconds) {
-    float& remaining = progress().remainBuffSpeedUpSeconds;
+    float& remaining = playerRecord().remainBuffSpeedUpSeconds;
     // A multiplier of 0 would stop the game, and this countdown with it, for good.
-    if (remaining <= 0 || progress().buffSpeedUp <= 0) {
+    if (remaining <= 0 || playerRecord().buffSpeedUp <= 0) {
         scheduler().setTimeScale(kNormalSpeed);
         m_speedUp.picture->setVisible(false);
         return;
@@ -115,7 +111,7 @@ void hxLayerBuff::updateBuffSpeedUp(float realSeconds) {
     remaining -= realSeconds;
     if (!m_speedUp.picture->isVisible()) updateSprBuffSpeedUp();
     m_speedUp.showRemaining(remaining);
-    scheduler().setTimeScale(progress().buffSpeedUp);
+    scheduler().setTimeScale(playerRecord().buffSpeedUp);
 }
 
 void hxLayerBuff::menuCallback(MenuItem* sender) {

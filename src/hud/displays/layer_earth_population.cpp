@@ -89,7 +89,7 @@ void hxLayerEarthPopulation::showPopulation() {
 }
 
 void hxLayerEarthPopulation::updateResetCount() {
-    const int count = hxSave::getInstance()->getGameProgressData().conquerCount;
+    const int count = playerRecord().conquerCount;
     if (count == m_shownCount) return;
     m_shownCount = count;
 

@@ -64,7 +64,7 @@ int rollItemGrade() {
 std::optional<hxBonusData> grantItem() {
     const int grade = rollItemGrade();
     const int item = hxItemDataManager::getInstance()->getRandomItem(grade, EquipType::Any);
-    hxGameProgressData& progress = hxSave::getInstance()->getGameProgressDataRef();
+    hxGameProgressData& progress = playerRecord();
     if (item < 0 || !progress.addItemToInventory(item, grade, /*level=*/1, /*markNew=*/true)) return std::nullopt;
     return hxBonusData::makeItem(item, grade);
 }

@@ -28,7 +28,7 @@ hxInventoryLayerSelectEquipment::hxInventoryLayerSelectEquipment() {
 }
 
 hxGxSprite* hxInventoryLayerSelectEquipment::makeCellBg(int index) {
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& progress = playerRecord();
     const hxItemInventoryData& item = progress.getItemInventory(getCellId(index));
     const hxItemData row = item.getItemData();
     if (row.index < 0) return nullptr;

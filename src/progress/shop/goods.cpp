@@ -13,10 +13,6 @@ using Rewards = std::vector<hxBonusData>;
 
 constexpr int kFallbackGrade = 1;
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 void grantAsset(Asset asset, long long amount, Rewards& rewards) {
     hxSave::getInstance()->addAsset(asset, amount);
     rewards.push_back(hxBonusData::makeAsset(asset, amount));
@@ -24,14 +20,14 @@ void grantAsset(Asset asset, long long amount, Rewards& rewards) {
 
 void grantRandomItem(int grade, EquipType equipType, Rewards& rewards) {
     const int itemIndex = hxItemDataManager::getInstance()->getRandomItem(grade, equipType);
-    if (itemIndex >= 0 && progress().addItemToInventory(itemIndex, grade, /*level=*/1, /*markNew=*/true)) {
+    if (itemIndex >= 0 && playerRecord().addItemToInventory(itemIndex, grade, /*level=*/1, /*markNew=*/true)) {
         rewards.push_back(hxBonusData::makeItem(itemIndex, grade));
     }
 }
 
 void grantHearts(const hxShopItem& item, Rewards& rewards) {
     grantAsset(Asset::Heart, item.buy_size, rewards);
-    progress().assetCash.addValue(Asset::Heart, item.buy_size);
+    playerRecord().assetCash.addValue(Asset::Heart, item.buy_size);
 
     const std::vector<std::string> gradesAndCounts = hxLib::Tokenize(item.param3, ";");
     if (gradesAndCounts.size() % 2 != 0) return;
@@ -46,8 +42,8 @@ void grantHearts(const hxShopItem& item, Rewards& rewards) {
 void grantSoul(const hxShopItem& item, Rewards& rewards) {
     const long long soul = item.getBuySoul();
     grantAsset(Asset::Soul, soul, rewards);
-    progress().gamePlayStatistics.current_soulGainByShop += soul;
-    progress().gamePlayStatistics.total_soulGainByShop += soul;
+    playerRecord().gamePlayStatistics.current_soulGainByShop += soul;
+    playerRecord().gamePlayStatistics.total_soulGainByShop += soul;
 }
 
 // Bought time adds up; a video only refills the buff to its own duration.
@@ -58,9 +54,9 @@ void grantBuffTime(const hxShopItem& item, float& remainSeconds) {
 }
 
 void grantSpeedBuff(const hxShopItem& item) {
-    if (item.currency != ShopCurrency::Ad) progress().remainBuffByHearts = true;
-    progress().buffSpeedUp = item.getBuffSpeedUpRatio();
-    grantBuffTime(item, progress().remainBuffSpeedUpSeconds);
+    if (item.currency != ShopCurrency::Ad) playerRecord().remainBuffByHearts = true;
+    playerRecord().buffSpeedUp = item.getBuffSpeedUpRatio();
+    grantBuffTime(item, playerRecord().remainBuffSpeedUpSeconds);
 }
 
 void grantItemDraw(const hxShopItem& item, Rewards& rewards) {
@@ -81,7 +77,7 @@ std::vector<hxBonusData> grantShopGoods(const hxShopItem& item) {
         case ShopItemType::Intelligence: grantAsset(Asset::Intelligence, item.buy_size, rewards); break;
         case ShopItemType::Heart: grantHearts(item, rewards); break;
         case ShopItemType::Soul: grantSoul(item, rewards); break;
-        case ShopItemType::AttackBuff: grantBuffTime(item, progress().remainBuffAttackSeconds); break;
+        case ShopItemType::AttackBuff: grantBuffTime(item, playerRecord().remainBuffAttackSeconds); break;
         case ShopItemType::SpeedBuff: grantSpeedBuff(item); break;
         case ShopItemType::ItemDraw: grantItemDraw(item, rewards); break;
         case ShopItemType::None: break;

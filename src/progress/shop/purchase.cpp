@@ -54,7 +54,7 @@ void reportPurchaseStep(const char* step, const std::string& productId, int logV
 }
 
 std::string getRegionText() {
-    return std::to_string(hxSave::getInstance()->getGameProgressData().currentRegion);
+    return std::to_string(playerRecord().currentRegion);
 }
 
 // The analytics service tells orders apart by this alone, so its odd form (no hour, raw calendar fields) stays.

@@ -70,7 +70,7 @@ ShopItemType getShopItemType(const std::string& name) {
 }
 
 long long getBaseBuySoulSize() {
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& progress = playerRecord();
     // Either term alone reaches the cap long before it could overflow, so each is capped first.
     const auto capped = [](long long soul) { return std::clamp(soul, 0LL, MAX_BUY_BASE_SOUL); };
     const long long questIncome = capped(progress.getQuestGetPopulationPerSec());

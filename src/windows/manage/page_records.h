@@ -1,14 +1,10 @@
-// What the pages read and write: the player's record, and the object sheet's rows.
+// The object sheet's rows, as the pages show them.
 #pragma once
 
 #include <string_view>
 
 #include "data/game_object_manager.h"
 #include "progress/save.h"
-
-inline hxGameProgressData& playerRecord() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
 
 inline const hxGameObjectData& objectRow(std::string_view id) {
     return hxGameObjectManager::getInstance()->getGameObjectData(id);
@@ -19,9 +15,6 @@ hxGameObjectData upgradeRowAtLevel(std::string_view id, int level);
 
 // The row of a zombie or a hero, grown to the grade, the level and the equipment of its record.
 hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record);
-
-// `amount` times the percentage that a main upgrade stands at.
-long long applyPercentUpgrade(long long amount, MainUpgrade upgrade);
 
 // An amount as the boards print it.
 std::string formatAmount(long long amount);

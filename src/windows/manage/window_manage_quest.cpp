@@ -25,7 +25,7 @@ hxQuestUpgradeData& questRecord(int quest) {
 }
 
 std::string describeQuest(const std::string& id, const hxGameObjectData& row) {
-    const long long perCycle = applyPercentUpgrade(row.population, MainUpgrade::QuestIncome);
+    const long long perCycle = applyUpgradePercent(row.population, MainUpgrade::QuestIncome);
     const long long perSecond = truncateTo(static_cast<float>(row.population) / row.spawnTimeInterval);
     return getText("name_" + id) + "\n" + formatText(getText("desc_" + id), formatAmount(perCycle)) + "\n" +
            formatText(getText("quest_per_sec"), formatAmount(perSecond));

@@ -67,7 +67,7 @@ void hxWindowManageZombie::updateZombieBoardInfo(int kind) {
     const hxZombieUpgradeData& record = zombieRecord(kind);
     hxGameObjectData stats = zombieStats(kind);
     auto& damage = stats.skills.front().damage;
-    damage = applyPercentUpgrade(damage, MainUpgrade::ZombieDamage);
+    damage = applyUpgradePercent(damage, MainUpgrade::ZombieDamage);
     showLevelAndStats(kind, record, stats);
 
     setStatsEnabled(kind, record.isActivated && (record.isOpened || isCanOpenZombie(kind)));

@@ -95,7 +95,7 @@ void hxWindowAccount::upload(const hxLoginData& account) {
     hxSave::getInstance()->saveGame();
     json::Object params = describe(account);
     params["save_game_data"] =
-        base64Encode(json::Serialize(hxSave::getInstance()->getGameProgressData().makeJsonValue()));
+        base64Encode(json::Serialize(playerRecord().makeJsonValue()));
     m_uploadSerial = hxNetwork::getInstance()->connect(NET_CMD_UPLOAD_SAVE, params, kGameServer, this, true);
 }
 

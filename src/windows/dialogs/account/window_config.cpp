@@ -71,7 +71,7 @@ Look getLook(hxWindowConfig::Button kind) {
         case kLoadData: return {getText("config_load_game_data")};
         case kMyInfo:
             return {getText("config_my_info"),
-                    getIconIdByUserGrade(hxSave::getInstance()->getGameProgressData().userGrade)};
+                    getIconIdByUserGrade(playerRecord().userGrade)};
         case kAccount: return {getText("config_account")};
         case kHelp: return {getText("config_help"), "ui/icon_help", 0.7f};
         case kNotice: return {getText("config_notice")};
@@ -218,7 +218,7 @@ void hxWindowConfig::showAbout() {
     hxEngineRoot::getInstance()->getVersion(version);
     hxEngineRoot::getInstance()->getUUID(uuid);
     const std::string text = formatText(getText("msg_about"), versionText, version, uuid,
-                                        hxSave::getInstance()->getGameProgressData().userId);
+                                        playerRecord().userId);
     hxPopupWindowManager::getInstance()->addPopupWindow(getParent(), text, {1, 1, 1, 1}, PopupButton::Ok,
                                                         PopupButton::None, kAboutFontSize, HAlign::Center, VAlign::Top,
                                                         kAboutOffset, nullptr, nullptr, kAboveDialogZ, true, false);

@@ -75,7 +75,7 @@ void hxWindowRankingNormal::initRankingList() {
     addText(getText("rank_name"), header, {kNameX, kHeaderY});
     addText(getScoreTitle(), header, {kScoreX, kHeaderY});
 
-    const hxGameProgressData& player = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& player = playerRecord();
     const json::Array& leaders = g_rankingData.asArray();
     const int count = std::min(static_cast<int>(leaders.size()), kMostLeaders);
     bool isPlayerListed = false;

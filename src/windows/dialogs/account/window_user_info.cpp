@@ -28,10 +28,6 @@ struct Row {
     bool isTitle = false;
 };
 
-const hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressData();
-}
-
 Row amount(const char* key, long long value) {
     return {formatText(getText(key), number_fmt(value, ','))};
 }
@@ -41,20 +37,20 @@ Row duration(const char* key, const hxNMTimeStamp& since) {
 }
 
 std::vector<Row> listStatistics() {
-    const hxGamePlayStatistics& all = progress().gamePlayStatistics;
+    const hxGamePlayStatistics& all = playerRecord().gamePlayStatistics;
     return {{getText("msg_000022"), true},
-            amount("msg_000013", progress().conquerCount),
+            amount("msg_000013", playerRecord().conquerCount),
             {formatText(getText("msg_000019"), all.maxProgressStage)},
             {formatText(getText("msg_000020"),
                         all.minConquerTime < 0 ? std::string("--") : getSmallTimeString(all.minConquerTime))},
-            duration("msg_000014", progress().startGameTime),
+            duration("msg_000014", playerRecord().startGameTime),
             amount("msg_000023", saturatingAdd(saturatingAdd(all.total_soulGainByBattle, all.total_soulGainByQuest),
                                                all.total_soulGainByShop)),
             amount("msg_000010", all.total_soulGainByBattle),
             amount("msg_000015", all.total_soulGainByQuest),
             amount("msg_000024", all.total_killed_npc[Faction::Human]),
             {getText("msg_000072"), true},
-            duration("msg_000069", progress().startConquerTime),
+            duration("msg_000069", playerRecord().startConquerTime),
             amount("msg_000010", all.current_soulGainByBattle),
             amount("msg_000015", all.current_soulGainByQuest)};
 }
@@ -77,23 +73,23 @@ void hxWindowUserInfo::initUserInfo() {
 
 void hxWindowUserInfo::initShowUserInfo() {
     ui::addSprite(
-        this, getBigIconIdByUserGrade(progress().userGrade),
+        this, getBigIconIdByUserGrade(playerRecord().userGrade),
         {.at = fromFrame(kMargin, -36), .anchor = kAnchorTopLeft, .scale = kGradeIconScale * ui::scale(), .z = 2});
-    addText(formatText(getText("msg_000055"), progress().userId), {.size = 20, .area = {kTextWidth, 96}},
+    addText(formatText(getText("msg_000055"), playerRecord().userId), {.size = 20, .area = {kTextWidth, 96}},
             {kProfileX, -46});
     m_nicknameLabel = addText("", {.size = 20, .area = {560, 128}}, {kProfileX, -76});
-    addText(formatText(getText("msg_000045"), std::to_string(progress().userGrade)), {.size = 20}, {kProfileX, -106});
+    addText(formatText(getText("msg_000045"), std::to_string(playerRecord().userGrade)), {.size = 20}, {kProfileX, -106});
     updateNickname();
-    if (progress().nickname.empty()) {
+    if (playerRecord().nickname.empty()) {
         m_nicknameButton = addFrameButton(makeUiButton(UiButton::InputNickname), kNicknameButtonId, {364, -84},
                                           onClick("hxWindowUserInfo", &hxWindowUserInfo::menuCallback));
     }
 }
 
 void hxWindowUserInfo::updateNickname() {
-    const std::string& nickname = progress().nickname;
+    const std::string& nickname = playerRecord().nickname;
     m_nicknameLabel->setText(formatText(getText("msg_000044"), nickname.empty() ? getText("msg_000046") : nickname));
-    if (progress().lastChangeNicknameTime.isSet()) removeButton(std::exchange(m_nicknameButton, nullptr));
+    if (playerRecord().lastChangeNicknameTime.isSet()) removeButton(std::exchange(m_nicknameButton, nullptr));
 }
 
 void hxWindowUserInfo::initShowStatistics() {

@@ -5,7 +5,7 @@
 #include "progress/save.h"
 
 hxGxSprite* makeSpawnSlotIcon(int dungeonType, int slot) {
-    const hxGameProgressData& progress = hxSave::getInstance()->getGameProgressData();
+    const hxGameProgressData& progress = playerRecord();
     const int kind = progress.dungeonProgressData[dungeonType].spawnZombieIndex[slot];
     hxGxSprite* portrait =
         kind >= 0 && kind < kUserZombieCount ? progress.zombieUpgradeData[kind].getIcon(kind, true) : nullptr;

@@ -27,10 +27,6 @@ constexpr float kSlotIconScale = 0.6f;
 constexpr Vec2 kFirstSlot{24, 75};  // On the strip.
 constexpr float kSlotStep = 120;
 
-const hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressData();
-}
-
 }  // namespace
 
 void hxWindowDungeonStart::initWindow(int dungeonType) {
@@ -41,7 +37,7 @@ void hxWindowDungeonStart::initWindow(int dungeonType) {
     addCancelButton();
 
     const MenuCallback callback = onClick(kName, &hxWindowDungeonStart::menuCallback);
-    addBottomButton(NormalButton::Start, kStart, 174, callback)->setEnabled(progress().isCanPlayDungeon(dungeonType));
+    addBottomButton(NormalButton::Start, kStart, 174, callback)->setEnabled(playerRecord().isCanPlayDungeon(dungeonType));
     addBottomButton(NormalButton::Cancel, kCancelButtonId, 315, callback);
     scheduleUpdate();
 }
@@ -52,9 +48,9 @@ void hxWindowDungeonStart::initDungeonInfo() {
     addText(m_dungeon.getDungeonDetailDesc(), {.size = 22, .area = {kTextWidth, 0}}, {kMargin, -100});
     if (const int most = m_dungeon.maxPlayCount; most > 0) {
         addText(
-            formatText(getText("msg_dungeon_0"), most - progress().dungeonProgressData[m_dungeon.type].playCount, most),
+            formatText(getText("msg_dungeon_0"), most - playerRecord().dungeonProgressData[m_dungeon.type].playCount, most),
             {.size = 20,
-             .color = progress().isCanPlayDungeon(m_dungeon.type) ? kWhite : kUnplayableColor,
+             .color = playerRecord().isCanPlayDungeon(m_dungeon.type) ? kWhite : kUnplayableColor,
              .area = {kTextWidth, 0}},
             {kMargin, -290});
     }
@@ -86,7 +82,7 @@ void hxWindowDungeonStart::addRules() {
 }
 
 std::string hxWindowDungeonStart::describeLoot() const {
-    const int level = progress().dungeonProgressData[m_dungeon.type].dungeonProgressLevel;
+    const int level = playerRecord().dungeonProgressData[m_dungeon.type].dungeonProgressLevel;
     const hxStageData stage = m_dungeon.getDungeonStageData(level);
     if (stage.dropItemRatio <= 0) return formatText(getText("msg_dungeon_17"), level);
     const GradeRange grades = getItemGradeFromTo(stage.dropItemGrades);
@@ -140,7 +136,7 @@ void hxWindowDungeonStart::menuCallback(int id) {
 }
 
 void hxWindowDungeonStart::startDungeon() {
-    if (m_dungeon.spawnSelection && progress().dungeonProgressData[m_dungeon.type].getSpawnZombieSize() == 0) {
+    if (m_dungeon.spawnSelection && playerRecord().dungeonProgressData[m_dungeon.type].getSpawnZombieSize() == 0) {
         showNotice(getParent(), getText("msg_dungeon_11"));
         ui::playSound(ui::kSoundRefused);
         return;

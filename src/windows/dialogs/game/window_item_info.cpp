@@ -18,10 +18,6 @@ constexpr float kRewardSeconds = 1.5f;
 constexpr float kNoteWidth = 574;
 constexpr Color3B kGreen{0, 255, 0};
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 void refreshItemPage() {
     if (g_gameUiBottom) g_gameUiBottom->updateCurrentMenu(BottomPage::Item);
 }
@@ -39,7 +35,7 @@ void hxWindowItemInfo::initWindow(long long uniqueIndex) {
 }
 
 const hxItemInventoryData& hxWindowItemInfo::item() const {
-    return progress().getItemInventory(m_uniqueIndex);
+    return playerRecord().getItemInventory(m_uniqueIndex);
 }
 
 void hxWindowItemInfo::initItemInfo() {
@@ -63,17 +59,17 @@ void hxWindowItemInfo::updateItemInfo() {
     if (row.index < 0) return;
     m_icon = ui::place(
         this,
-        makeItemDataIcon(row, item().itemGrade, item().itemLevel, false, progress().getEquippedZombieId(m_uniqueIndex)),
+        makeItemDataIcon(row, item().itemGrade, item().itemLevel, false, playerRecord().getEquippedZombieId(m_uniqueIndex)),
         {.at = fromFrame(kMargin, -30), .anchor = kAnchorTopLeft, .scale = ui::scale(), .z = 1});
 
     removeButton(m_sellButton);
-    m_sellButton = addFrameButton(makeUiButton(UiButton::Sell, progress().isEquippedItem(m_uniqueIndex)), kSell,
+    m_sellButton = addFrameButton(makeUiButton(UiButton::Sell, playerRecord().isEquippedItem(m_uniqueIndex)), kSell,
                                   {350, -378}, onClick(kName, &hxWindowItemInfo::menuCallback));
 }
 
 void hxWindowItemInfo::updateMenuButton() {
     removeButton(std::exchange(m_releaseButton, nullptr));
-    if (progress().getEquippedZombieIndex(m_uniqueIndex) < 0) return;
+    if (playerRecord().getEquippedZombieIndex(m_uniqueIndex) < 0) return;
     m_releaseButton =
         addBottomButton(NormalButton::Release, kRelease, 435, onClick(kName, &hxWindowItemInfo::menuCallback));
 }
@@ -88,7 +84,7 @@ void hxWindowItemInfo::menuCallback(int id) {
 }
 
 void hxWindowItemInfo::clickSellItem() {
-    if (progress().isEquippedItem(m_uniqueIndex)) {
+    if (playerRecord().isEquippedItem(m_uniqueIndex)) {
         ui::playSound(ui::kSoundDing);
         showNotice(getParent(), getText("msg_000034"));
     } else {
@@ -102,7 +98,7 @@ void hxWindowItemInfo::clickPopupWindow(int popupId, int buttonIndex, void* /*us
 
 void hxWindowItemInfo::doSellItem() {
     ui::playSound(ui::kSoundClick);
-    progress().removeItem(m_uniqueIndex);
+    playerRecord().removeItem(m_uniqueIndex);
     hxSave::getInstance()->addAsset(m_refund);
     hxSave::getInstance()->reserveSaveGame();
     showRewards({hxBonusData::makeAsset(Asset::Intelligence, m_refund.getValue(Asset::Intelligence))}, kRewardSeconds);
@@ -111,10 +107,10 @@ void hxWindowItemInfo::doSellItem() {
 }
 
 void hxWindowItemInfo::releaseItem() {
-    const int wearer = progress().getEquippedZombieIndex(m_uniqueIndex);
+    const int wearer = playerRecord().getEquippedZombieIndex(m_uniqueIndex);
     if (wearer < 0) return ui::playSound(ui::kSoundRefused);
 
-    progress().unequipItem(m_uniqueIndex);
+    playerRecord().unequipItem(m_uniqueIndex);
     ui::playSound(ui::kSoundDing);
     updateItemInfo();
     updateMenuButton();

@@ -27,10 +27,6 @@ constexpr double kSpeedUpDecay = 0.5;
 constexpr float kRewardSeconds = 3;
 constexpr Color3B kStreakColor{71, 131, 235};
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 void raise(long long& total, long long amount) {
     total = saturatingAdd(total, amount);
 }
@@ -65,18 +61,18 @@ void hxWindowRewardPassTime::closeWindow() {
 }
 
 void hxWindowRewardPassTime::doRewardPassTime() {
-    m_awaySeconds = progress().lastSaveTime.getPassSeconds();
+    m_awaySeconds = playerRecord().lastSaveTime.getPassSeconds();
     for (int quest = 0; quest < kQuestCount; ++quest) {
         doRewardPassTime(quest);
     }
-    if (!progress().remainBuffByHearts) {
-        float& remaining = progress().remainBuffSpeedUpSeconds;
+    if (!playerRecord().remainBuffByHearts) {
+        float& remaining = playerRecord().remainBuffSpeedUpSeconds;
         remaining = std::max(0.0f, static_cast<float>(remaining - m_awaySeconds * kSpeedUpDecay));
     }
 }
 
 void hxWindowRewardPassTime::doRewardPassTime(int quest) {
-    hxQuestUpgradeData& record = progress().questUpgradeData[quest];
+    hxQuestUpgradeData& record = playerRecord().questUpgradeData[quest];
     if (!record.isOpened) return;
     const hxGameObjectData data = record.getQuestObjectData(quest);
     const float cycle = data.spawnTimeInterval;
@@ -93,18 +89,18 @@ void hxWindowRewardPassTime::doRewardPassTime(int quest) {
     const long long earned = saturatingMultiply(truncateTo(static_cast<float>(data.population) * ratio), completions);
     const long long wallet = save.getAsset(Asset::Soul);
     save.addAsset(Asset::Soul, saturatingAdd(wallet, earned) - wallet);
-    raise(progress().killedPopulation, earned);
+    raise(playerRecord().killedPopulation, earned);
     raise(m_awaySouls, earned);
-    raise(progress().gamePlayStatistics.current_soulGainByQuest, earned);
-    raise(progress().gamePlayStatistics.total_soulGainByQuest, earned);
+    raise(playerRecord().gamePlayStatistics.current_soulGainByQuest, earned);
+    raise(playerRecord().gamePlayStatistics.total_soulGainByQuest, earned);
 }
 
 void hxWindowRewardPassTime::checkContinusConnectionAndReward() {
-    const int sinceThatMidnight = progress().checkDailyConnectionTime.getPassSecondsAfterUTC0();
+    const int sinceThatMidnight = playerRecord().checkDailyConnectionTime.getPassSecondsAfterUTC0();
     if (sinceThatMidnight >= 0 && sinceThatMidnight < kSecondsPerDay) return;
 
-    progress().checkDailyConnectionTime = getNMTimeStamp();
-    int& days = progress().continuationConnectDay;
+    playerRecord().checkDailyConnectionTime = getNMTimeStamp();
+    int& days = playerRecord().continuationConnectDay;
     if (sinceThatMidnight < 0) {
         days = 0;
         return;

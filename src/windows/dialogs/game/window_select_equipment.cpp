@@ -30,10 +30,6 @@ constexpr Vec2 kCellSize{110, 104};
 constexpr Vec2 kGridSize{551, 230};
 constexpr Vec2 kCostTagCorner{602, 22};  // In the explanation box.
 
-hxGameProgressData& progress() {
-    return hxSave::getInstance()->getGameProgressDataRef();
-}
-
 bool isAtMaxLevel(const hxItemInventoryData& item) {
     return item.getItemData().isMaxLevel(item.itemGrade, item.itemLevel);
 }
@@ -80,7 +76,7 @@ void hxWindowSelectEquipment::selectSubMenu(EquipType type) {
 }
 
 void hxWindowSelectEquipment::initSubmenuItemList() {
-    m_items = progress().getItemInventoryUniqueIndexHasEquipType(m_type);
+    m_items = playerRecord().getItemInventoryUniqueIndexHasEquipType(m_type);
     sortItemList(m_items, m_kind);
     initScrollView();
 }
@@ -111,7 +107,7 @@ void hxWindowSelectEquipment::updateCurrentItemExplanation() {
     if (const auto tag = std::exchange(m_costTag, nullptr)) tag->removeFromParent();
     if (m_selectedItem == kNoItem) return setExplanationWindow("");
 
-    hxItemInventoryData item = progress().getItemInventory(m_selectedItem);
+    hxItemInventoryData item = playerRecord().getItemInventory(m_selectedItem);
     item.updateItemData();
     setExplanationWindow(item.getDesc(true));
     if (isAtMaxLevel(item)) return;
@@ -130,18 +126,18 @@ void hxWindowSelectEquipment::updateButtons() {
 
     const MenuCallback callback = onClick(kName, &hxWindowSelectEquipment::menuCallback);
     if (m_kind >= 0) {
-        const bool isWorn = progress().zombieUpgradeData[m_kind].isEquippedItem(m_selectedItem);
+        const bool isWorn = playerRecord().zombieUpgradeData[m_kind].isEquippedItem(m_selectedItem);
         addBottomButton(isWorn ? NormalButton::Release : NormalButton::Equip, isWorn ? kRelease : kEquip, 245, callback,
                         m_buttons.get());
     }
     addBottomButton(NormalButton::LevelUp, kLevelUp, 435, callback, m_buttons.get())
-        ->setEnabled(!isAtMaxLevel(progress().getItemInventory(m_selectedItem)));
+        ->setEnabled(!isAtMaxLevel(playerRecord().getItemInventory(m_selectedItem)));
 }
 
 void hxWindowSelectEquipment::updateNewMark(float dt) {
     if (!m_newMarkTimer.isDue(dt)) return;
     for (int tab = 0; tab < kEquipTypeCount; ++tab) {
-        m_newMarks[tab].setShown(progress().isExistNewItemHasEquipType(static_cast<EquipType>(tab)));
+        m_newMarks[tab].setShown(playerRecord().isExistNewItemHasEquipType(static_cast<EquipType>(tab)));
     }
 }
 
@@ -157,7 +153,7 @@ void hxWindowSelectEquipment::menuCallback(int id) {
 }
 
 void hxWindowSelectEquipment::clickLevelUp() {
-    hxItemInventoryData& item = progress().getItemInventoryRef(m_selectedItem);
+    hxItemInventoryData& item = playerRecord().getItemInventoryRef(m_selectedItem);
     if (item.getItemData().index < 0) return;
     if (!hxSave::getInstance()->isCanUseAsset(m_levelUpCost)) return ui::playSound(ui::kSoundRefused);
 
@@ -166,22 +162,22 @@ void hxWindowSelectEquipment::clickLevelUp() {
         item.upgradeUseAsset.addValue(slot, m_levelUpCost.getValue(slot));
     }
     ++item.itemLevel;
-    ++progress().gamePlayStatistics.total_upgrade_item;
+    ++playerRecord().gamePlayStatistics.total_upgrade_item;
     hxAchievementManager::getInstance()->updateAchievementProgress(true);
-    showChange(progress().getEquippedZombieIndex(m_selectedItem));
+    showChange(playerRecord().getEquippedZombieIndex(m_selectedItem));
 }
 
 void hxWindowSelectEquipment::clickEquip() {
-    const int formerWearer = progress().getEquippedZombieIndex(m_selectedItem);
-    if (progress().isEquippedItem(m_selectedItem)) progress().unequipItem(m_selectedItem);
-    progress().equipItemToZombie(m_kind, static_cast<int>(m_type), m_selectedItem);
+    const int formerWearer = playerRecord().getEquippedZombieIndex(m_selectedItem);
+    if (playerRecord().isEquippedItem(m_selectedItem)) playerRecord().unequipItem(m_selectedItem);
+    playerRecord().equipItemToZombie(m_kind, static_cast<int>(m_type), m_selectedItem);
     ui::playSound(ui::kSoundClick);
     if (formerWearer >= 0) hxDefaultObject::sendExistZombieToUpgradedMessage(formerWearer);
     showChange(m_kind);
 }
 
 void hxWindowSelectEquipment::clickRelease() {
-    progress().unequipItem(m_selectedItem);
+    playerRecord().unequipItem(m_selectedItem);
     ui::playSound(ui::kSoundDing);
     showChange(m_kind);
 }

@@ -60,7 +60,7 @@ void hxWindowSpawnInventory::closeWindow() {
 }
 
 hxDungeonProgressData& hxWindowSpawnInventory::choice() const {
-    return hxSave::getInstance()->getGameProgressDataRef().dungeonProgressData[m_dungeonType];
+    return playerRecord().dungeonProgressData[m_dungeonType];
 }
 
 void hxWindowSpawnInventory::initZombieListWindow() {

@@ -33,7 +33,7 @@ void hxWindowZombieGradeup::initWindow(int kind, hxWindowZombieInfo* zombieInfo)
 }
 
 hxZombieUpgradeData& hxWindowZombieGradeup::record() const {
-    return hxSave::getInstance()->getGameProgressDataRef().zombieUpgradeData[m_kind];
+    return playerRecord().zombieUpgradeData[m_kind];
 }
 
 bool hxWindowZombieGradeup::isPossible() const {

@@ -55,7 +55,7 @@ void hxWindowZombieInfo::initWindow(int kind) {
 }
 
 const hxZombieUpgradeData& hxWindowZombieInfo::record() const {
-    return hxSave::getInstance()->getGameProgressData().zombieUpgradeData[m_kind];
+    return playerRecord().zombieUpgradeData[m_kind];
 }
 
 void hxWindowZombieInfo::update(float dt) {
@@ -151,7 +151,7 @@ bool hxWindowZombieInfo::addSlotButton(int slot) {
         button = addSubmenuTab(m_equipment.get(), getText("title_item_sub_" + std::to_string(slot)),
                                kFirstSlotId + slot, at, callback);
     } else {
-        const hxItemInventoryData& item = hxSave::getInstance()->getGameProgressData().getItemInventory(worn);
+        const hxItemInventoryData& item = playerRecord().getItemInventory(worn);
         if (item.itemIndex < 0) return true;
         const hxItemData row = item.getItemData();
         if (row.index < 0) return false;
@@ -167,7 +167,7 @@ void hxWindowZombieInfo::updateNewMark(float dt) {
     if (!m_newMarkTimer.isDue(dt)) return;
     for (int slot = 0; slot < kEquipTypeCount; ++slot) {
         m_newMarks[slot].setShown(
-            hxSave::getInstance()->getGameProgressData().isExistNewItemHasEquipType(static_cast<EquipType>(slot)));
+            playerRecord().isExistNewItemHasEquipType(static_cast<EquipType>(slot)));
     }
 }
 
