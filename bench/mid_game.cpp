@@ -51,7 +51,8 @@ void prepare(hxGameProgressData& record) {
 }  // namespace
 
 MidGame::MidGame() : m_clock(kStartTimeMs), m_driver(m_clock, {m_folder.path, HORDE_BUILD_DIR, kWindowSize}) {
-    require(m_driver.runUntil([] { return !playerRecord().userId.empty(); }, kLongestWaitSeconds), "no player was made");
+    require(m_driver.runUntil([] { return !playerRecord().userId.empty(); }, kLongestWaitSeconds),
+            "no player was made");
     prepare(playerRecord());
     require(m_driver.runUntil([this] { return m_driver.state() == "st_game" && stage(); }, kLongestWaitSeconds),
             "the loading did not end");

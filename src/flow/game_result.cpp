@@ -161,7 +161,7 @@ void hxGameResult::setStageResult(const json::Value& record) {
 
     const int playCount = record["play_count"].asInt(playerRecord().dungeonProgressData[dungeonType].playCount);
     playerRecord().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), playCount,
-                                         record["progress_level"].asInt());
+                                             record["progress_level"].asInt());
     hxSave::getInstance()->saveGame();
     initResuiltAnimation();
 }

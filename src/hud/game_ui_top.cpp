@@ -79,8 +79,7 @@ void hxGameUiTop::initInfoUi() {
 
     const float gaugeDrop = hxLayerEarthPopulation::kPlateSize.height * kGaugeScale + kGaugeTopMargin;
     m_populationGauge = create<hxLayerEarthPopulation>();
-    m_populationGauge->initLayer("ui/ui_population", "ui/ui_63",
-                                 playerRecord().getRequireKillPopulation());
+    m_populationGauge->initLayer("ui/ui_population", "ui/ui_63", playerRecord().getRequireKillPopulation());
     ui::place(this, m_populationGauge, {.at = {kLeftMargin * s, top - gaugeDrop * s}, .scale = kGaugeScale * s});
     updatePopulationInfo();
 

@@ -34,17 +34,29 @@ Array::Array() = default;
 
 Array::Array(std::initializer_list<Value> values) : m_values(values) {}
 
-void Array::push_back(Value value) { m_values.push_back(std::move(value)); }
+void Array::push_back(Value value) {
+    m_values.push_back(std::move(value));
+}
 
-const Value& Array::operator[](std::size_t index) const { return index < size() ? m_values[index] : blank<Value>(); }
+const Value& Array::operator[](std::size_t index) const {
+    return index < size() ? m_values[index] : blank<Value>();
+}
 
-std::size_t Array::size() const { return m_values.size(); }
+std::size_t Array::size() const {
+    return m_values.size();
+}
 
-bool Array::empty() const { return m_values.empty(); }
+bool Array::empty() const {
+    return m_values.empty();
+}
 
-const Value* Array::begin() const { return m_values.data(); }
+const Value* Array::begin() const {
+    return m_values.data();
+}
 
-const Value* Array::end() const { return begin() + size(); }
+const Value* Array::end() const {
+    return begin() + size();
+}
 
 bool Array::operator==(const Array& other) const = default;
 
@@ -52,24 +64,38 @@ Object::Object() = default;
 
 Object::Object(std::initializer_list<Members::value_type> members) : m_members(members) {}
 
-Value& Object::operator[](std::string_view key) { return m_members[std::string(key)]; }
+Value& Object::operator[](std::string_view key) {
+    return m_members[std::string(key)];
+}
 
 const Value& Object::operator[](std::string_view key) const {
     const auto found = m_members.find(key);
     return found != m_members.end() ? found->second : blank<Value>();
 }
 
-bool Object::has(std::string_view key) const { return m_members.contains(key); }
+bool Object::has(std::string_view key) const {
+    return m_members.contains(key);
+}
 
-void Object::erase(std::string_view key) { m_members.erase(std::string(key)); }
+void Object::erase(std::string_view key) {
+    m_members.erase(std::string(key));
+}
 
-std::size_t Object::size() const { return m_members.size(); }
+std::size_t Object::size() const {
+    return m_members.size();
+}
 
-bool Object::empty() const { return m_members.empty(); }
+bool Object::empty() const {
+    return m_members.empty();
+}
 
-Object::Members::const_iterator Object::begin() const { return m_members.begin(); }
+Object::Members::const_iterator Object::begin() const {
+    return m_members.begin();
+}
 
-Object::Members::const_iterator Object::end() const { return m_members.end(); }
+Object::Members::const_iterator Object::end() const {
+    return m_members.end();
+}
 
 bool Object::operator==(const Object& other) const = default;
 
@@ -110,13 +136,21 @@ bool Value::asBool(bool fallback) const {
     return isNumber() ? asDouble() != 0.0 : fallback;
 }
 
-const std::string& Value::asString() const { return orBlank(std::get_if<std::string>(&m_data)); }
+const std::string& Value::asString() const {
+    return orBlank(std::get_if<std::string>(&m_data));
+}
 
-const Array& Value::asArray() const { return orBlank(std::get_if<Array>(&m_data)); }
+const Array& Value::asArray() const {
+    return orBlank(std::get_if<Array>(&m_data));
+}
 
-const Object& Value::asObject() const { return orBlank(std::get_if<Object>(&m_data)); }
+const Object& Value::asObject() const {
+    return orBlank(std::get_if<Object>(&m_data));
+}
 
-std::size_t Value::size() const { return isArray() ? asArray().size() : asObject().size(); }
+std::size_t Value::size() const {
+    return isArray() ? asArray().size() : asObject().size();
+}
 
 // The text form does not say how wide a fraction was, so one is compared at the narrower of the two widths.
 bool Value::operator==(const Value& other) const {

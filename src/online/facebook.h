@@ -18,7 +18,7 @@ public:
     virtual void updateLoginInfo(const hxFacebookLoginData& /*data*/, bool /*ok*/) {}
 
 protected:
-    ~hxFacebookListener() = default;
+    ~hxFacebookListener() override = default;
 };
 
 extern platform::Weak<hxFacebookListener> g_facebookListener;

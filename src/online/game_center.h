@@ -13,7 +13,7 @@ public:
     virtual void processGameCenterAuth(int result) = 0;
 
 protected:
-    ~hxGameCenterListener() = default;
+    ~hxGameCenterListener() override = default;
 };
 
 /// Hears every sign-in result that no living requester waits for.

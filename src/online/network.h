@@ -36,7 +36,7 @@ struct hxNetworkData {
 class hxNetwork : public hxSingleton<hxNetwork>, public platform::Trackable {
 public:
     hxNetwork();
-    ~hxNetwork();
+    ~hxNetwork() override;
 
     /// Sends a request and returns its serial. The listener, which may be null and may die before the reply, hears of
     /// the outcome in a later frame.

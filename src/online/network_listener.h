@@ -17,5 +17,5 @@ public:
                                const json::Value& result) = 0;
 
 protected:
-    ~hxNetworkListener() = default;
+    ~hxNetworkListener() override = default;
 };

@@ -11,7 +11,7 @@ public:
     virtual void OnVideoCompleted(const std::string& placement, bool skipped) = 0;
 
 protected:
-    ~hxUnityAdsManagerListener() = default;
+    ~hxUnityAdsManagerListener() override = default;
 };
 
 class hxAdmobManagerListener : public virtual platform::Trackable {
@@ -20,7 +20,7 @@ public:
     virtual void OnAdmobVideoClosed() = 0;
 
 protected:
-    ~hxAdmobManagerListener() = default;
+    ~hxAdmobManagerListener() override = default;
 };
 
 class hxVungleAdsManagerListener : public virtual platform::Trackable {
@@ -28,7 +28,7 @@ public:
     virtual void OnVungleVideoCompleted(bool completed) = 0;
 
 protected:
-    ~hxVungleAdsManagerListener() = default;
+    ~hxVungleAdsManagerListener() override = default;
 };
 
 extern platform::Weak<hxUnityAdsManagerListener> g_unityAdsManagerListener;

@@ -23,5 +23,5 @@ public:
     virtual void initedStoreKit(bool inited) = 0;
 
 protected:
-    ~hxStoreKitListener() = default;
+    ~hxStoreKitListener() override = default;
 };

@@ -76,11 +76,8 @@ TEST_F(FileTest, AssetsAreTextsUnderTheResourceRoot) {
 }
 
 TEST_F(FileTest, SplitsTextIntoLines) {
-    const std::pair<const char*, Lines> cases[] = {{"a\r\nb\r\nc", {"a", "b", "c"}},
-                                                   {"a\r\nb\n", {"a", "b"}},
-                                                   {"\n\n", {"", ""}},
-                                                   {"", {}},
-                                                   {"a\rb\n", {"a\rb"}}};
+    const std::pair<const char*, Lines> cases[] = {
+        {"a\r\nb\r\nc", {"a", "b", "c"}}, {"a\r\nb\n", {"a", "b"}}, {"\n\n", {"", ""}}, {"", {}}, {"a\rb\n", {"a\rb"}}};
     for (const auto& [text, expected] : cases) {
         Lines lines;
         std::string line;

@@ -10,7 +10,9 @@ CapturedLog::CapturedLog() {
     });
 }
 
-CapturedLog::~CapturedLog() { setLogSink(std::move(m_previousSink)); }
+CapturedLog::~CapturedLog() {
+    setLogSink(std::move(m_previousSink));
+}
 
 std::vector<std::string> CapturedLog::lines() const {
     const std::lock_guard lock(m_mutex);

@@ -26,4 +26,6 @@ void TestEnvironment::writeResource(const std::string& name, const std::string& 
     package.write("res/" + name, bytes);
 }
 
-void TestEnvironment::usePackedContent() const { Files::setPackageFolder(HORDE_BUILD_DIR); }
+void TestEnvironment::usePackedContent() const {
+    Files::setPackageFolder(HORDE_BUILD_DIR);
+}

@@ -54,7 +54,8 @@ bool pressIn(Hands& hands, int buttonId) {
 std::optional<int> findBetterItem(int kind, int slot) {
     std::vector<long long> items = playerRecord().getItemInventoryUniqueIndexHasEquipType(static_cast<EquipType>(slot));
     sortItemList(items, kind);
-    int bestGrade = playerRecord().getItemInventory(playerRecord().zombieUpgradeData[kind].getEquippedItem(slot)).itemGrade;
+    int bestGrade =
+        playerRecord().getItemInventory(playerRecord().zombieUpgradeData[kind].getEquippedItem(slot)).itemGrade;
     std::optional<int> best;
     for (int cell = 0; cell < std::ssize(items); ++cell) {
         const int grade = playerRecord().getItemInventory(items[cell]).itemGrade;
@@ -75,7 +76,8 @@ void chooseTeam(Hands& hands, int dungeonType) {
     for (const bool isJoining : {false, true}) {
         for (int kind = 0; kind < admitted; ++kind) {
             const bool isWanted = std::ranges::count(team, kind) > 0;
-            if (isWanted == isJoining && playerRecord().dungeonProgressData[dungeonType].isSpawnZombie(kind) != isWanted)
+            if (isWanted == isJoining &&
+                playerRecord().dungeonProgressData[dungeonType].isSpawnZombie(kind) != isWanted)
                 hands.tapCell(kind, kInsideCell);
         }
     }
@@ -138,7 +140,8 @@ void raiseGrade(Hands& hands) {
 }
 
 bool isReadyForDungeon(int dungeonType) {
-    return std::ssize(newestKinds(kKindsForDungeons)) == kKindsForDungeons && playerRecord().isCanPlayDungeon(dungeonType) &&
+    return std::ssize(newestKinds(kKindsForDungeons)) == kKindsForDungeons &&
+           playerRecord().isCanPlayDungeon(dungeonType) &&
            getDungeonData(dungeonType).isOpenedDungeon(getNMTimeStamp());
 }
 

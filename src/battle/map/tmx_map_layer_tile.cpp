@@ -38,7 +38,8 @@ void hxTmxMapLayerTile::initLayer(const hxMapData& map, int layerIndex, bool ali
     const std::string& image = m_layer.overrideImage ? m_layer.imageName : first.imageSource;
     if (!image.empty()) m_texture = TextureCache::instance().load(map.baseDirectory + image);
     if (m_texture && alias) m_texture->setFilter(Texture::Filter::Nearest);
-    setContentSize({static_cast<float>(map.width * first.tileWidth), static_cast<float>(map.height * first.tileHeight)});
+    setContentSize(
+        {static_cast<float>(map.width * first.tileWidth), static_cast<float>(map.height * first.tileHeight)});
 }
 
 void hxTmxMapLayerTile::createObjectTiles(const hxMapData& map, int layerIndex) const {

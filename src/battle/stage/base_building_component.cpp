@@ -15,7 +15,8 @@ void hxBaseBuildingComponent::spawnNpc(float dt) {
 }
 
 void hxBaseBuildingComponent::spawnNpcUser(float /*dt*/) {
-    hxGame::getInstance()->getCurrentGameProgress()->checkAndSpawnUserZombie(static_cast<hxDefaultObject*>(getParents()));
+    hxGame::getInstance()->getCurrentGameProgress()->checkAndSpawnUserZombie(
+        static_cast<hxDefaultObject*>(getParents()));
 }
 
 void hxBaseBuildingComponent::spawnNpcOpponent(float /*dt*/) {

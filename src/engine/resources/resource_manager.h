@@ -35,7 +35,7 @@ struct hxSoundData {
 
 class hxResourceManagerListener : public virtual platform::Trackable {
 public:
-    virtual ~hxResourceManagerListener() = default;
+    ~hxResourceManagerListener() override = default;
 
     /// Called before each of the list's `count` elements is read.
     virtual void loadResourceProgress(const std::string& listName, int index, int count) = 0;

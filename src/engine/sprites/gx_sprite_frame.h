@@ -16,5 +16,6 @@ public:
     /// A frame has no states, and lets the request pass in silence.
     void setSpriteState(const std::string& /*state*/) override {}
     void resetAnimation() override { forward(&hxGxSprite::resetAnimation); }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a frame has its own anchor, not that of its main picture.
     platform::Vec2 getAnchorPoint() const override { return hxGxSprite::getAnchorPoint(); }
 };

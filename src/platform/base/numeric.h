@@ -11,7 +11,7 @@ namespace platform {
 template <std::integral Int = long long, std::floating_point Float>
 constexpr Int truncateTo(Float value) {
     using Limits = std::numeric_limits<Int>;
-    if (value != value) return 0;
+    if (__builtin_isnan(value)) return 0;
     if (value >= static_cast<Float>(Limits::max())) return Limits::max();
     if (value <= static_cast<Float>(Limits::min())) return Limits::min();
     return static_cast<Int>(value);

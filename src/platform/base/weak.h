@@ -10,6 +10,7 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): handles stay with their object, so nothing is copied.
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable() { expireHandles(); }
 

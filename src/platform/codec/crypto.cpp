@@ -11,7 +11,9 @@ namespace {
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::optional<std::string> runCbc(Direction direction, std::string_view input, std::string_view key,
                                   std::string_view iv) {

@@ -42,7 +42,8 @@ Batcher::Batch* Batcher::findBatch(size_t quadCount, const Bounds& extent, const
         return batch.material == material && batch.clip == clip && batch.quads.size() + quadCount <= kMaxQuads;
     };
     size_t earliest = m_count - std::min(m_count, kMaxBatchesPassed);
-    while (earliest < m_count && !suits(m_batches[earliest])) ++earliest;
+    while (earliest < m_count && !suits(m_batches[earliest]))
+        ++earliest;
 
     // The further down the quads sink, the more batches stay open to what is drawn over them.
     Batch* found = nullptr;

@@ -65,7 +65,8 @@ void hxOrnamentActionRain::makeRain() {
     const float speed = owner->getMoveSpeed() * drawWhole(kMinSpeedPercent, kMaxSpeedPercent) * 0.01f;
 
     const auto side = static_cast<float>(hxLib::getRandomSign());
-    const Vec2 start = owner->getPos() + Vec2{side * drawWhole(0, kSpread), drawWhole(kMinStartHeight, kMaxStartHeight)};
+    const Vec2 start =
+        owner->getPos() + Vec2{side * drawWhole(0, kSpread), drawWhole(kMinStartHeight, kMaxStartHeight)};
     const float fall = drawWhole(m_fallTiles.min * DEFAULT_TILE_WIDTH, m_fallTiles.max * DEFAULT_TILE_WIDTH);
     hxGameMap* map = hxGame::getInstance()->getCurrentGameMap();
     const auto ground = static_cast<float>((BOTTOM_TILE_SIZE + 1) * map->getMapData().tileHeight);
@@ -74,6 +75,7 @@ void hxOrnamentActionRain::makeRain() {
     const float seconds = speed > 0 ? std::abs(end.y - start.y) / speed : 0;
 
     drop->setPosition(start);
-    drop->runAction(act::sequence({act::together({act::moveTo(seconds, end), act::fadeTo(seconds, 0)}), act::removeSelf()}));
+    drop->runAction(
+        act::sequence({act::together({act::moveTo(seconds, end), act::fadeTo(seconds, 0)}), act::removeSelf()}));
     map->addChild(drop, getCloudZOrder(start) - 1);
 }

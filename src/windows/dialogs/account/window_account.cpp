@@ -94,8 +94,7 @@ void hxWindowAccount::clickPopupWindow(int popupId, int buttonIndex, void* /*use
 void hxWindowAccount::upload(const hxLoginData& account) {
     hxSave::getInstance()->saveGame();
     json::Object params = describe(account);
-    params["save_game_data"] =
-        base64Encode(json::Serialize(playerRecord().makeJsonValue()));
+    params["save_game_data"] = base64Encode(json::Serialize(playerRecord().makeJsonValue()));
     m_uploadSerial = hxNetwork::getInstance()->connect(NET_CMD_UPLOAD_SAVE, params, kGameServer, this, true);
 }
 

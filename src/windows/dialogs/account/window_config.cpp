@@ -69,9 +69,7 @@ Look getLook(hxWindowConfig::Button kind) {
         case kBloodOff: return switchLook("config_blood", kind == kBloodOn, "ui/icon_blood", 0.8f);
         case kSaveData: return {getText("config_save_game_data")};
         case kLoadData: return {getText("config_load_game_data")};
-        case kMyInfo:
-            return {getText("config_my_info"),
-                    getIconIdByUserGrade(playerRecord().userGrade)};
+        case kMyInfo: return {getText("config_my_info"), getIconIdByUserGrade(playerRecord().userGrade)};
         case kAccount: return {getText("config_account")};
         case kHelp: return {getText("config_help"), "ui/icon_help", 0.7f};
         case kNotice: return {getText("config_notice")};
@@ -217,8 +215,7 @@ void hxWindowConfig::showAbout() {
     hxEngineRoot::getInstance()->getVersionString(versionText);
     hxEngineRoot::getInstance()->getVersion(version);
     hxEngineRoot::getInstance()->getUUID(uuid);
-    const std::string text = formatText(getText("msg_about"), versionText, version, uuid,
-                                        playerRecord().userId);
+    const std::string text = formatText(getText("msg_about"), versionText, version, uuid, playerRecord().userId);
     hxPopupWindowManager::getInstance()->addPopupWindow(getParent(), text, {1, 1, 1, 1}, PopupButton::Ok,
                                                         PopupButton::None, kAboutFontSize, HAlign::Center, VAlign::Top,
                                                         kAboutOffset, nullptr, nullptr, kAboveDialogZ, true, false);

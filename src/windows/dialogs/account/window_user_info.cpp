@@ -78,7 +78,8 @@ void hxWindowUserInfo::initShowUserInfo() {
     addText(formatText(getText("msg_000055"), playerRecord().userId), {.size = 20, .area = {kTextWidth, 96}},
             {kProfileX, -46});
     m_nicknameLabel = addText("", {.size = 20, .area = {560, 128}}, {kProfileX, -76});
-    addText(formatText(getText("msg_000045"), std::to_string(playerRecord().userGrade)), {.size = 20}, {kProfileX, -106});
+    addText(formatText(getText("msg_000045"), std::to_string(playerRecord().userGrade)), {.size = 20},
+            {kProfileX, -106});
     updateNickname();
     if (playerRecord().nickname.empty()) {
         m_nicknameButton = addFrameButton(makeUiButton(UiButton::InputNickname), kNicknameButtonId, {364, -84},

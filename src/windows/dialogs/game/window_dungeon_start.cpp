@@ -37,7 +37,8 @@ void hxWindowDungeonStart::initWindow(int dungeonType) {
     addCancelButton();
 
     const MenuCallback callback = onClick(kName, &hxWindowDungeonStart::menuCallback);
-    addBottomButton(NormalButton::Start, kStart, 174, callback)->setEnabled(playerRecord().isCanPlayDungeon(dungeonType));
+    addBottomButton(NormalButton::Start, kStart, 174, callback)
+        ->setEnabled(playerRecord().isCanPlayDungeon(dungeonType));
     addBottomButton(NormalButton::Cancel, kCancelButtonId, 315, callback);
     scheduleUpdate();
 }
@@ -47,12 +48,12 @@ void hxWindowDungeonStart::initDungeonInfo() {
             {kCentreX, -40}, kAnchorTop);
     addText(m_dungeon.getDungeonDetailDesc(), {.size = 22, .area = {kTextWidth, 0}}, {kMargin, -100});
     if (const int most = m_dungeon.maxPlayCount; most > 0) {
-        addText(
-            formatText(getText("msg_dungeon_0"), most - playerRecord().dungeonProgressData[m_dungeon.type].playCount, most),
-            {.size = 20,
-             .color = playerRecord().isCanPlayDungeon(m_dungeon.type) ? kWhite : kUnplayableColor,
-             .area = {kTextWidth, 0}},
-            {kMargin, -290});
+        addText(formatText(getText("msg_dungeon_0"),
+                           most - playerRecord().dungeonProgressData[m_dungeon.type].playCount, most),
+                {.size = 20,
+                 .color = playerRecord().isCanPlayDungeon(m_dungeon.type) ? kWhite : kUnplayableColor,
+                 .area = {kTextWidth, 0}},
+                {kMargin, -290});
     }
     addDivider(-320);
     addText(describeLoot(), {.size = 20, .color = kOrange, .area = {kTextWidth, 0}}, {kMargin, -330});

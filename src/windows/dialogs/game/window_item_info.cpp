@@ -57,10 +57,10 @@ void hxWindowItemInfo::updateItemInfo() {
     if (m_icon) m_icon->removeFromParent();
     const hxItemData row = item().getItemData();
     if (row.index < 0) return;
-    m_icon = ui::place(
-        this,
-        makeItemDataIcon(row, item().itemGrade, item().itemLevel, false, playerRecord().getEquippedZombieId(m_uniqueIndex)),
-        {.at = fromFrame(kMargin, -30), .anchor = kAnchorTopLeft, .scale = ui::scale(), .z = 1});
+    m_icon = ui::place(this,
+                       makeItemDataIcon(row, item().itemGrade, item().itemLevel, false,
+                                        playerRecord().getEquippedZombieId(m_uniqueIndex)),
+                       {.at = fromFrame(kMargin, -30), .anchor = kAnchorTopLeft, .scale = ui::scale(), .z = 1});
 
     removeButton(m_sellButton);
     m_sellButton = addFrameButton(makeUiButton(UiButton::Sell, playerRecord().isEquippedItem(m_uniqueIndex)), kSell,

@@ -166,8 +166,7 @@ bool hxWindowZombieInfo::addSlotButton(int slot) {
 void hxWindowZombieInfo::updateNewMark(float dt) {
     if (!m_newMarkTimer.isDue(dt)) return;
     for (int slot = 0; slot < kEquipTypeCount; ++slot) {
-        m_newMarks[slot].setShown(
-            playerRecord().isExistNewItemHasEquipType(static_cast<EquipType>(slot)));
+        m_newMarks[slot].setShown(playerRecord().isExistNewItemHasEquipType(static_cast<EquipType>(slot)));
     }
 }
 
