@@ -8,9 +8,11 @@
 #include "hud/grids/inventory_layer_gift.h"
 #include "hud/layer_loading_circle.h"
 #include "hud/popup_window.h"
+#include "local_server/database.h"
 #include "online/gift_data.h"
 #include "online/login_manager.h"
 #include "online/network_commands.h"
+#include "platform/net/http_client.h"
 #include "platform/widgets/menu.h"
 #include "progress/save.h"
 #include "support/play_test.h"
@@ -20,6 +22,7 @@
 #include "windows/dialogs/account/window_input_nickname.h"
 #include "windows/dialogs/account/window_message.h"
 #include "windows/dialogs/account/window_ranking.h"
+#include "windows/dialogs/account/window_ranking_dungeon.h"
 #include "windows/dialogs/account/window_select_account.h"
 #include "windows/dialogs/account/window_user_info.h"
 
@@ -62,6 +65,27 @@ protected:
     void transfer(hxWindowAccount::Button button) {
         pressIn<hxWindowAccount>(button);
         answer(kYes);
+    }
+    local_server::Database serverData() {
+        platform::HttpClient::instance().waitUntilIdle();  // The server would find its database locked.
+        return local_server::Database(env.storage.path() + "/server.sqlite");
+    }
+    void sendGifts(std::initializer_list<std::pair<int, int>> typesAndAmounts) {
+        for (const auto& [type, amount] : typesAndAmounts) {
+            serverData().run(
+                "INSERT INTO gifts (user_id, gift_type, gift_amount, sent_at, expires_at) "
+                "SELECT user_id, ?, ?, sent_at, expires_at FROM gifts LIMIT 1",
+                {type, amount});
+        }
+    }
+    /// Twenty rivals, from "Rival1" down, whose scores lie above a thousand. The second has no name.
+    void addRivals(int board) {
+        local_server::Database db = serverData();
+        for (int rank = 1; rank <= 20; ++rank) {
+            const std::string name = rank == 2 ? "#" : rank == 3 ? "Bad\xff%n%s" : "Rival" + std::to_string(rank);
+            db.run("INSERT OR IGNORE INTO players (user_id, nickname) VALUES (?, ?)", {rank, name});
+            db.run("INSERT INTO scores VALUES (?, ?, ?, 0)", {board, rank, 2000 - rank});
+        }
     }
     static bool isShown(const char* key) {
         const std::string& text = getText(key);
@@ -139,6 +163,58 @@ TEST_F(AccountDialogs, ANicknameIsCheckedHereThenByTheServerAndGivenOnce) {
     EXPECT_TRUE(dismissBubble());
     EXPECT_TRUE(GameDriver::findText("Brains42"));
     EXPECT_FALSE(GameDriver::findButton(hxWindowUserInfo::kNicknameButtonId, GameDriver::find<hxWindowUserInfo>()));
+}
+
+TEST_F(AccountDialogs, ANicknameCanBeGivenWithTheKeyboardAlone) {
+    startPlaying();
+    openNickname();
+    game->tap(windowSize.centre());
+    game->type("Bra\n");
+    EXPECT_TRUE(isShown("msg_000077"));
+    game->type("\n");
+    EXPECT_FALSE(GameDriver::find<hxPopupWindow>());
+
+    ASSERT_TRUE(game->type("ins42"));
+    game->run(0.6f);
+    EXPECT_TRUE(GameDriver::findText("Brains42", g_windowInputNickname.get()));
+    game->type("\n");
+    EXPECT_TRUE(isShown("msg_000079"));
+    platform::TextField::getAttached()->insertText("\n");
+    platform::TextField::getAttached()->insertText("\n");  // While the server is asked, this raises no second question.
+    EXPECT_FALSE(GameDriver::find<hxPopupWindow>());
+    game->step(2);
+    EXPECT_EQ(progress().nickname, "Brains42");
+    EXPECT_FALSE(platform::TextField::getAttached());
+}
+
+TEST_F(AccountDialogs, TheAccountDialogStaysUntilItsDownloadIsAnswered) {
+    startPlaying();
+    openFromSettings(hxWindowConfig::kCloudBackup);
+    transfer(hxWindowAccount::kUpload);
+    answer(kYes);
+    pressIn<hxWindowAccount>(hxWindowAccount::kDownload);
+    GameDriver::find<hxPopupWindow>()->answer(kYes);
+    GameDriver::find<hxWindowAccount>()->clickBackbutton();
+    game->step(2);
+    EXPECT_TRUE(isShown("msg_000032"));
+}
+
+TEST_F(AccountDialogs, ALoginThatHasLapsedMustBeRenewedBeforeABackup) {
+    startPlaying();
+    save().setCurrentLoginType(kLoginFacebook, false);
+    openFromSettings(hxWindowConfig::kCloudBackup);
+    pressIn<hxWindowAccount>(hxWindowAccount::kUpload);
+    EXPECT_FALSE(isShown("msg_000048"));
+    answer(kYes);
+
+    // The result finds the dialog that asked gone, and goes to the hub.
+    pressIn<hxWindowAccount>(hxWindowAccount::kLogin);
+    GameDriver::find<hxWindowAccount>()->closeWindow();
+    ASSERT_TRUE(game->answerBox(MessageBox::kAccept));
+    game->step(4);
+    pressIn<hxWindowConfig>(hxWindowConfig::kCloudBackup);
+    transfer(hxWindowAccount::kUpload);
+    EXPECT_TRUE(isShown("msg_000031"));
 }
 
 TEST_F(AccountDialogs, ARestoredSaveRestartsTheGameHoweverItsNoticeIsDismissed) {
@@ -227,6 +303,61 @@ TEST_F(AccountDialogs, GiftsAreTakenOnceAndThoseThatCannotBeStayListed) {
     EXPECT_EQ(progress().getItemInventoryUniqueIndexHasEquipType(EquipType::Cloth).size(), 1u);
 }
 
+TEST_F(AccountDialogs, TakingAllGiftsReportsOnlyThoseThatWereGranted) {
+    startPlaying();
+    sendGifts({{99, 1}, {kGiftSoul, 5}, {5, 40}, {10, 2}});
+    open(TopButton::Message);
+    pressIn<hxWindowGift>(hxWindowGift::kReceiveAllButtonId);
+    EXPECT_EQ(save().getAsset(Asset::Soul), 5);
+    EXPECT_EQ(progress().getItemInventoryUniqueIndexHasEquipType(EquipType::Weapon).size(), 1u);
+    EXPECT_EQ(serverData().row("SELECT GROUP_CONCAT(gift_type) AS types FROM gifts")["types"].asString(), "99,5");
+}
+
+TEST_F(AccountDialogs, APlayerBelowTheLeadersGetsTheRowAfterThem) {
+    startPlaying([](hxGameProgressData& record) { record.nickname = "Brains42"; });
+    addRivals(kRankingConquestCount);
+    netSendRankingScore({{kRankingConquestCount, 3}});
+    game->step(2);
+    open(TopButton::Ranking);
+    EXPECT_FALSE(GameDriver::findText("Rival15"));
+    EXPECT_TRUE(isShown("msg_000046"));
+    const platform::Node* last = GameDriver::findText("Rival14");
+    const platform::Node* own = GameDriver::findText("Brains42");
+    ASSERT_TRUE(last && own);
+    EXPECT_FLOAT_EQ(last->getPositionY() - own->getPositionY(), 24);
+}
+
+TEST_F(AccountDialogs, AWindowClosedInAnyWayBeforeItsReplyIsNotCalled) {
+    const std::function<void(hxWindowCommon*)> ways[] = {
+        [](hxWindowCommon* window) { GameDriver::findButton(hxWindowCommon::kOkButtonId, window)->activate(); },
+        [](hxWindowCommon* window) { GameDriver::findButton(hxWindowCommon::kCancelButtonId, window)->activate(); },
+        [](hxWindowCommon* window) { window->clickBackbutton(); }};
+    const std::function<hxWindowCommon*()> requests[] = {
+        [this] {
+            open(TopButton::Ranking);
+            GameDriver::findButton(1, GameDriver::find<hxWindowRanking>())->activate();
+            return GameDriver::find<hxWindowRanking>();
+        },
+        [this] {
+            openFromSettings(hxWindowConfig::kCloudBackup);
+            pressIn<hxWindowAccount>(hxWindowAccount::kUpload);
+            GameDriver::find<hxPopupWindow>()->answer(kYes);
+            GameDriver::find<hxWindowConfig>()->closeWindow();
+            return GameDriver::find<hxWindowAccount>();
+        }};
+    startPlaying();
+    for (const auto& request : requests) {
+        for (const auto& close : ways) {
+            close(request());
+            platform::drainAutoreleasePool();
+            game->step(2);
+            EXPECT_FALSE(GameDriver::find<hxWindowCommon>());
+            EXPECT_FALSE(GameDriver::find<hxPopupWindow>());
+            EXPECT_FALSE(isExistLoadingCircle());
+        }
+    }
+}
+
 TEST_F(AccountDialogs, RankingsShowWhatWasReported) {
     startPlaying([](hxGameProgressData& record) { record.nickname = "Brains42"; });
     netSendRankingScore({{kRankingConquestCount, 1234}, {kRankingBestConquestTime, 3725}});
@@ -287,8 +418,16 @@ TEST_P(AccountDialogLooks, EveryDialogDrawsWithAllItsPicturesAndTexts) {
     };
     startPlaying([](hxGameProgressData& record) { record.gamePlayStatistics.total_soulGainByQuest = 123'456'789'012; });
     netSendRankingScore({{kRankingConquestCount, 3}});
+    addRivals(kRankingConquestCount);
+    sendGifts({{2, 1'500'000}, {10, 5}, {3, 40}, {kGiftSoul, 300}});
     open(TopButton::Message);
-    lookAndLeave("gifts");
+    look("gifts");
+    pressIn<hxWindowGift>(hxWindowGift::kReceiveAllButtonId);
+    game->run(3);
+    lookAndLeave("no-gifts");
+    hxWindowRankingDungeon::make(g_gameUiTop->getParent(), kDialogZ, 4);
+    game->step(2);
+    lookAndLeave("dungeon-ranking");
     open(TopButton::Ranking);
     lookAndLeave("ranking");
     open(TopButton::Settings);
@@ -308,6 +447,10 @@ TEST_P(AccountDialogLooks, EveryDialogDrawsWithAllItsPicturesAndTexts) {
     game->tap(windowSize.centre());
     game->type("Brains42");
     look("nickname");
+    game->type(std::string(300, 'W'));
+    look("long-nickname");
+    game->type("\n");
+    look("refused-nickname");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AccountDialogLooks,
