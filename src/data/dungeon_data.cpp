@@ -70,6 +70,7 @@ void scaleHumans(hxStageData& stage, int level) {
             break;
         case kHazard: setHumanStrength(stage, percentAtLevel(level, 100, 166)); break;
         case kServerTrial: setHumanStrength(stage, percentAtLevel(level, 110, 77)); break;
+        default: break;
     }
 }
 

@@ -27,12 +27,12 @@ std::string_view takeRun(std::string_view& text, std::string_view characters,
 // Takes what follows a '%' off the front of the format.
 Conversion takeConversion(std::string_view& format) {
     constexpr std::string_view kDigits = "0123456789";
-    const char* start = format.data();
+    const auto start = format.begin();
     takeRun(format, "-+ #0");
     takeRun(format, kDigits, kMaxFieldDigits);
     if (!takeRun(format, ".", 1).empty()) takeRun(format, kDigits, kMaxFieldDigits);
 
-    Conversion conversion{.options = {start, format.data()}};
+    Conversion conversion{.options = {start, format.begin()}};
     takeRun(format, "hlLjzt", 2);
     if (!format.empty()) {
         conversion.type = format.front();

@@ -99,7 +99,9 @@ void hxGxAnimationSprite::update(float dt) {
 void hxGxAnimationSprite::jumpToRepeatStart() {
     m_endTime = m_repeatEndTime;
     m_time = m_repeatStartTime;
-    if (m_loopsLeft > 0 && --m_loopsLeft == 0) {
+    const bool wasLastLoop = m_loopsLeft == 1;
+    if (m_loopsLeft > 0) --m_loopsLeft;
+    if (wasLastLoop) {
         m_loop = false;
         m_time = m_repeatEndTime;
     }
@@ -135,6 +137,7 @@ void hxGxAnimationSprite::setFlipY(bool flip) {
 }
 
 hxRect<float> hxGxAnimationSprite::getCollisionRect(const CVector2<float>& position, float scale) const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own rectangle goes before that of the picture that it shows.
     return hasBaseCollisionRect() ? hxGxSprite::getCollisionRect(position, scale)
                                   : hxGxSpriteGroup::getCollisionRect(position, scale);
 }
