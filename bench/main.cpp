@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "bench/benchmarks.h"
 #include "bench/scorecard.h"
+#include "platform/base/log.h"
 
 namespace {
 
@@ -15,6 +17,10 @@ struct Group {
 
 constexpr Group kGroups[] = {{"program", measureProgram}, {"stepping", measureStepping}, {"battle", measureBattle},
                              {"drawing", measureDrawing}, {"hitches", measureHitches},   {"drift", measureDrift}};
+
+void logErrorsOnly(platform::LogPriority priority, std::string_view /*tag*/, std::string_view text) {
+    if (priority == platform::LogPriority::Error) std::cerr << text << '\n';
+}
 
 }  // namespace
 
@@ -30,6 +36,7 @@ int main(int argc, char** argv) {
     }
     if (chosen.empty()) chosen.assign(std::begin(kGroups), std::end(kGroups));
 
+    platform::setLogSink(logErrorsOnly);
     Scorecard card;
     for (const Group& group : chosen)
         group.measure(card);

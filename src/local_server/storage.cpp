@@ -67,7 +67,7 @@ bool Storage::transact(const std::function<bool(Database&)>& work) {
 }
 
 void Storage::open() {
-    m_database.emplace(m_persistent ? m_config.databaseFile.string() : ":memory:");
+    m_database = std::make_unique<Database>(m_persistent ? m_config.databaseFile.string() : ":memory:");
     m_database->runScript(kSchema);
 }
 

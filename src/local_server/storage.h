@@ -3,7 +3,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "local_server/config.h"
 #include "local_server/database.h"
@@ -27,7 +27,7 @@ private:
     bool setFileAside();
 
     const Config& m_config;
-    std::optional<Database> m_database;
+    std::unique_ptr<Database> m_database;
     bool m_persistent = true;
 };
 

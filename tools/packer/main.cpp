@@ -76,7 +76,7 @@ void pack(const Options& options, Diagnostics& diagnostics) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     if (const std::optional<int> status = parseOptions(argc, argv, options)) return *status;
 
@@ -86,4 +86,7 @@ int main(int argc, char** argv) {
         std::cerr << message << '\n';
     }
     return diagnostics.failed() ? kExitBadContent : 0;
+} catch (const std::exception& error) {
+    std::cerr << "horde-pack: " << error.what() << '\n';
+    return kExitBadContent;
 }

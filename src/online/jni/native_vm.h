@@ -62,9 +62,10 @@ public:
 private:
     template <typename Result, typename... Args>
     void defineTyped(const std::string& name, std::function<Result(Args...)> function) {
-        m_methods[name + signatureOf<Result, std::decay_t<Args>...>()] = [function](const jvalue* arguments) {
-            return apply(function, arguments, std::index_sequence_for<Args...>());
-        };
+        m_methods[name + signatureOf<Result, std::decay_t<Args>...>()] =
+            [function = std::move(function)](const jvalue* arguments) {
+                return apply(function, arguments, std::index_sequence_for<Args...>());
+            };
     }
 
     template <typename Result, typename... Args, std::size_t... Index>

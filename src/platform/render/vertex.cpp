@@ -10,6 +10,7 @@ std::uint8_t scaled(int channel, int alpha) {
 }
 
 std::uint8_t toByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): right for a positive channel, and no library call for each vertex.
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -87,6 +87,7 @@ SheetFile encode(const Sheet& sheet) {
     std::string text = joinCells(sheet.columns) + "BEGIN\n";
     for (const Row& row : sheet.rows) {
         std::vector<std::string> cells;
+        cells.reserve(sheet.columns.size());
         for (const std::string& column : sheet.columns)
             cells.push_back(row[column]);
         text += joinCells(cells);

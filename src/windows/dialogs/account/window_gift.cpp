@@ -120,6 +120,7 @@ void hxWindowGift::selectInventory(hxInventoryCommonLayer* /*grid*/, int cellInd
     receiveGift(g_giftList[cellIndex].db_key);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's key belongs to a gift that is erased here.
 std::vector<std::string> hxWindowGift::getGift(std::string key) {
     std::vector<std::string> keys;
     std::vector<hxBonusData> rewards;
