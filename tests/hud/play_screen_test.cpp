@@ -364,7 +364,9 @@ TEST_P(PlayScreenLooks, EveryLayerDraws) {
     shoot("dungeon");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayScreenLooks, testing::Values(Look{"en", {640, 960}, 0}, Look{"ko_tall", {540, 1170}, 1}),
+INSTANTIATE_TEST_SUITE_P(, PlayScreenLooks,
+                         testing::Values(Look{"en", {640, 960}, 0}, Look{"en_tall", {540, 1170}, 0},
+                                         Look{"ko", {640, 960}, 1}, Look{"ko_tall", {540, 1170}, 1}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

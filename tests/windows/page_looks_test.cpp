@@ -88,11 +88,12 @@ TEST_P(PageLooks, EveryTextFitsItsBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, PageLooks,
-                         testing::Values(Look{"EnglishNew", false, false, {640, 960}},
-                                         Look{"EnglishRichTall", false, true, {540, 1170}},
-                                         Look{"KoreanNewTall", true, false, {540, 1170}},
-                                         Look{"KoreanRich", true, true, {640, 960}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Players, PageLooks,
+    testing::Values(Look{"EnglishNew", false, false, {640, 960}}, Look{"EnglishNewTall", false, false, {540, 1170}},
+                    Look{"EnglishRich", false, true, {640, 960}}, Look{"EnglishRichTall", false, true, {540, 1170}},
+                    Look{"KoreanNew", true, false, {640, 960}}, Look{"KoreanRichTall", true, true, {540, 1170}},
+                    Look{"KoreanNewTall", true, false, {540, 1170}}, Look{"KoreanRich", true, true, {640, 960}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
