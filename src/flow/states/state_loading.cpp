@@ -200,7 +200,7 @@ void hxStateLoading::showTitle() {
 }
 
 void hxStateLoading::updateBehindTitle() {
-    if (m_serverInfoSerial == kNotSent) requestServerInfo();
+    if (m_serverInfoSerial == kNotSent) initRequestServerInfo();
     if (!isAllLoaded()) {
         loadNextList();
         animateTitle();
@@ -291,7 +291,7 @@ void hxStateLoading::connectResult(int serial, bool success, const std::string& 
     }
 }
 
-void hxStateLoading::requestServerInfo() {
+void hxStateLoading::initRequestServerInfo() {
     m_serverInfoSerial = send(NET_CMD_SERVER_INFO, {}, this);
 }
 

@@ -40,7 +40,7 @@ private:
     void checkDigests();
     long long getLoadingMs() const;
 
-    void requestServerInfo();
+    void initRequestServerInfo();
     void onServerInfo();
     void requestUserId();
     void requestAccess();
