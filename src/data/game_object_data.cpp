@@ -48,6 +48,18 @@ float getCostFactor(long long cost, float growth) {
     return growth;
 }
 
+// `step` applied to `value` `times` times. A step that leaves the value as it was will leave it so for ever, so the
+// loop ends there: a hand-edited level in the billions must not freeze the pages.
+template <typename T>
+T repeat(T value, int times, auto step) {
+    for (int done = 0; done < times; ++done) {
+        const T next = step(value);
+        if (next == value) break;
+        value = next;
+    }
+    return value;
+}
+
 // A copy of `cost` with `grow` applied to each currency that it asks for.
 hxGameResourceData growCost(hxGameResourceData cost, auto grow) {
     for (const Asset asset : kPricedAssets) {
@@ -77,31 +89,25 @@ float hxGameObjectData::getMoveSpeedByLevel(int /*grade*/, int /*level*/) const 
 
 float hxGameObjectData::getSpawnTimeIntervalByLevel(int grade, int level) const {
     const double gradeSteps = static_cast<float>(grade - 1) * spawnTimeInterval;
-    float interval = static_cast<float>(spawnTimeInterval + gradeSteps * kSpawnIntervalPerGrade);
-    for (int reached = 1; reached < level; ++reached) {
-        interval *= decSpawnIntervalPerLevel;
-    }
-    return std::max(interval, minSpawnTimeInterval);
+    const float interval = static_cast<float>(spawnTimeInterval + gradeSteps * kSpawnIntervalPerGrade);
+    const float factor = decSpawnIntervalPerLevel;
+    return std::max(repeat(interval, level - 1, [factor](float reached) { return reached * factor; }),
+                    minSpawnTimeInterval);
 }
 
 long long hxGameObjectData::getPopulationByLevelInQuest(int level) const {
     if (incDamageAdd) {
         return truncateTo(static_cast<float>(population) + static_cast<float>(level - 1) * incDamagePerLevel);
     }
-    long long grown = population;
-    for (int reached = 1; reached < level; ++reached) {
-        grown = multiply(grown, incDamagePerLevel);
-    }
-    return grown;
+    const float factor = incDamagePerLevel;
+    return repeat(population, level - 1, [factor](long long reached) { return multiply(reached, factor); });
 }
 
 hxGameResourceData hxGameObjectData::getUpgradeAssetByLevel(int grade, int level) const {
     return growCost(upgradeAsset, [&](long long base) {
-        long long cost = growLinearly(base, grade, INC_UPGRADE_ASSET_BY_GRADE);
-        for (int reached = 1; reached < level; ++reached) {
-            cost = multiply(cost, getCostFactor(cost, incUpgradeAssetPerLevel));
-        }
-        return cost;
+        const float growth = incUpgradeAssetPerLevel;
+        return repeat(growLinearly(base, grade, INC_UPGRADE_ASSET_BY_GRADE), level - 1,
+                      [growth](long long cost) { return multiply(cost, getCostFactor(cost, growth)); });
     });
 }
 

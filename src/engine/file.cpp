@@ -1,5 +1,6 @@
 #include "engine/file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,6 +96,15 @@ bool hxFile::deleteFile(const std::string& name) {
 
 bool hxFile::renameFile(const std::string& from, const std::string& to) {
     return std::rename(realPathOf(from).c_str(), realPathOf(to).c_str()) == 0;
+}
+
+bool hxFile::flushFolderToDisk(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(realPathOf(name)).parent_path();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
 }
 
 bool hxFile::createDummyFile(const std::string& name) {

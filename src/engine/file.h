@@ -28,6 +28,8 @@ public:
     static bool deleteFile(const std::string& name);
     // Replaces an existing file.
     static bool renameFile(const std::string& from, const std::string& to);
+    // Waits until the folder that holds `name` lists it as it is now, so that a rename outlives a power cut.
+    static bool flushFolderToDisk(const std::string& name);
     static bool createDummyFile(const std::string& name);
 
     // Whole files; nothing when they cannot be read.

@@ -44,8 +44,13 @@ bool writeSaveFile(const std::string& name, const std::string& backupName, std::
     const bool saved = writeToDisk(temporaryName, text) &&
                        (!hxFile::isExistFile(name) || hxFile::renameFile(name, backupName)) &&
                        hxFile::renameFile(temporaryName, name);
-    if (!saved) hxFile::deleteFile(temporaryName);
-    return saved;
+    if (!saved) {
+        hxFile::deleteFile(temporaryName);
+        return false;
+    }
+    // The file is whole either way; only a power cut in the next moments could still bring the older one back.
+    if (!hxFile::flushFolderToDisk(name)) hxLogger::log(LogLevel::Warn, "the save's folder was not flushed");
+    return true;
 }
 
 std::optional<std::string> readSaveFile(const std::string& name) {

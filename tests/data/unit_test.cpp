@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <limits>
 
 #include "data/game_object_manager.h"
@@ -105,6 +106,26 @@ TEST(UnitGrowthTest, QuestPopulationCompoundsOrAdds) {
     quest.incDamageAdd = true;
     quest.incDamagePerLevel = 3;
     EXPECT_EQ(quest.getPopulationByLevelInQuest(4), 19);
+}
+
+// A save edited by hand may hold any level. Each curve settles long before such a level, and is priced at once.
+TEST(UnitGrowthTest, ALevelInTheBillionsIsPricedAtOnce) {
+    constexpr int kLevel = std::numeric_limits<int>::max();
+    const auto start = std::chrono::steady_clock::now();
+    hxGameObjectData unit;
+    unit.upgradeAsset.setValue(Asset::Soul, 100);
+    unit.incUpgradeAssetPerLevel = 1.2f;
+    unit.spawnTimeInterval = 10;
+    unit.decSpawnIntervalPerLevel = 0.999f;
+    unit.minSpawnTimeInterval = 0.5f;
+    unit.population = 10;
+    unit.incDamagePerLevel = 1.5f;
+    EXPECT_EQ(unit.getUpgradeAssetByLevel(1, kLevel).getValue(Asset::Soul), std::numeric_limits<long long>::max());
+    EXPECT_EQ(unit.getSpawnTimeIntervalByLevel(1, kLevel), 0.5f);
+    EXPECT_EQ(unit.getPopulationByLevelInQuest(kLevel), std::numeric_limits<long long>::max());
+    unit.decSpawnIntervalPerLevel = 1;
+    EXPECT_EQ(unit.getSpawnTimeIntervalByLevel(1, kLevel), 10.0f);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(UnitSheetTest, ScalingACopyCountsCostsFromTheStartLevel) {

@@ -66,6 +66,9 @@ TEST_F(FileTest, PrivateFilesAreManagedByName) {
     EXPECT_EQ(hxFile::getAppFileData("old"), std::nullopt);
     EXPECT_EQ(hxFile::getAppFileData("folder"), std::nullopt);
     EXPECT_FALSE(file.rOpenF("folder"));
+
+    EXPECT_TRUE(hxFile::flushFolderToDisk("folder/file"));
+    EXPECT_FALSE(hxFile::flushFolderToDisk("missing/file"));
 }
 
 TEST_F(FileTest, AssetsAreTextsUnderTheResourceRoot) {
