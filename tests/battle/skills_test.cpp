@@ -1,8 +1,10 @@
 #include "battle/ai/ai_base.h"
+#include "battle/debuffs/debuff_stun.h"
 #include "battle/skills/projectile_active.h"
 #include "battle/skills/touch_weapon.h"
 #include "engine/screen.h"
 #include "platform/input/listener.h"
+#include "progress/object_ids.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -192,6 +194,30 @@ TEST_F(SkillTest, OnlyAShortTapOnTheBattlefieldStrikesAndOnlyHumansSuffer) {
     map().setPosition(map().getPosition() - platform::Vec2{0, 200});
     tap(0);
     EXPECT_EQ(human->getHealth(), 90) << "a tap under the battlefield belongs to the HUD";
+}
+
+TEST_F(SkillTest, AStunningTapUnderTheAttackBuffStunsAllThatItHitsButHurtsOnlyNpcs) {
+    initAppSizeInfo();
+    defineUnit(getMainUpgradeId(MainUpgrade::TapStunChance), {{"population", "1000"}});
+    defineUnit("dummy", {{"stun_ratio", "100"}});
+    defineUnit("watchtower", {{"object_type", "tower"}, {"stun_ratio", "100"}});
+    startStage();
+    player().remainBuffAttackSeconds = 60;
+    const hxDefaultObject* human = place("dummy", Faction::Human, 300);
+    const hxDefaultObject* tower = place("watchtower", Faction::Human, 330);
+    const hxDefaultObject* zombie = place("dummy", Faction::Zombie, 310);
+
+    platform::Touch touch;
+    touch.location = map().getScreenPosByMapPos(human->getPos());
+    hxTouchWeapon weapon;
+    weapon.onTouchBegan(touch);
+    weapon.onTouchEnded(touch);
+
+    EXPECT_EQ(human->getHealth(), 75);
+    EXPECT_EQ(tower->getHealth(), 100);
+    EXPECT_NE(human->getGameComponent(hxDebuffStun::kName), nullptr);
+    EXPECT_NE(tower->getGameComponent(hxDebuffStun::kName), nullptr);
+    EXPECT_EQ(zombie->getGameComponent(hxDebuffStun::kName), nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@ inline constexpr int BOTTOM_TILE_SIZE = 25;
 // The columns between the end of a stage's own width and the human base.
 inline constexpr int HUMAN_SPAWN_LEFT_GAP = 5;
 
+// The height of each of those rows. It stays 48 whatever width a tile is given.
+inline constexpr int kBottomRowHeight = 48;
+
 // The y of the line on which the battle is fought.
 constexpr float getFieldPosInMap() {
-    return (BOTTOM_TILE_SIZE + 1) * DEFAULT_TILE_WIDTH;
+    return BOTTOM_TILE_SIZE * kBottomRowHeight + kBottomRowHeight;
 }
 
 // As the y of a new unit's position, this stands for the field line.

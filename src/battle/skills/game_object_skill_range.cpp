@@ -95,13 +95,17 @@ hxProjectileData hxGameObjectSkillRange::makeProjectileData(hxDefaultObject* tar
     data.spriteId = skill.projectileId;
     data.boomEffect = skill.skillEffect;
     data.boomSound = skill.projectileBoomSound;
+    data.boomOption = m_owner.getProjectileBoomOption(getSkillIndex());
+    data.parameter = m_owner.getProjectileParam1(getSkillIndex());
     data.speed = skill.projectileSpeed;
     data.firstAngle = skill.projectileFirstAngle;
     data.firstAngleHoldTime = skill.projectileFirstAngleMaintainTime;
     data.hitRadius = m_owner.getProjectileRadius(getSkillIndex());
     data.piercingCount = m_owner.getProjectilePiercingSize(getSkillIndex());
+    data.piercingDamageRatios = m_owner.getProjectilePiercingDamageRatio(getSkillIndex());
     data.damageRange = platform::truncateTo<int>(skill.damageRange);
     data.damageTargetCount = skill.damageTargetCount;
+    data.maxRange = getSkillMaxRange();
     makeDamageData(data.hit, target);
     return data;
 }
@@ -206,7 +210,7 @@ CVector2<float> hxGameObjectSkillRange::getValidAttackPos(hxDefaultObject* targe
             break;
         case ProjectileMove::Mortar:
             if (keepsItsLine(m_owner)) return getCommonValidAttackPos(target, kAnyHeightStance);
-            return getRaisedPos(target, getHeightOn(*target, 0.5f) - getFireOffset().y);
+            return getRaisedPos(target, getHeightOn(*target, 0.5f), getFireOffset().y);
         case ProjectileMove::Raised:
             if (!keepsItsLine(m_owner)) return getRaisedPos(target, getHeightOn(*target, 0.4f));
             break;
@@ -246,15 +250,15 @@ CVector2<float> hxGameObjectSkillRange::getLobPos(hxDefaultObject* target) const
     return {x, target->getPos().y + DEFAULT_TILE_WIDTH + target->getBodySize().y * drawBetween(30, 80) * 0.01f};
 }
 
-CVector2<float> hxGameObjectSkillRange::getRaisedPos(hxDefaultObject* target, float baseY) const {
+CVector2<float> hxGameObjectSkillRange::getRaisedPos(hxDefaultObject* target, float baseY, float fireY) const {
     const float x = getCommonValidAttackPos(target, kAnyHeightStance).x;
-    return {x, drawBetween(std::max(getFieldPosInMap(), baseY), baseY + target->getBodySize().y)};
+    return {x, drawBetween(std::max(getFieldPosInMap(), baseY - fireY), baseY + target->getBodySize().y - fireY)};
 }
 
 // The shot cannot be aimed, so the owner looks for a spot from which its fixed line runs through the target.
 CVector2<float> hxGameObjectSkillRange::getAngledShotPos(const hxDefaultObject& target) const {
     const float angle = toRadians(mirrorForHeading(getSkillData().projectileFirstAngle, m_owner.getMoveDir()));
-    const CVector2<float> line = velocityAt(angle, kAngledShotProbeLength);
+    const CVector2<float> line = unitVector(velocityAt(angle, 1)) * kAngledShotProbeLength;
     const CVector2<float> foot{target.getPos().x, std::max(getFieldPosInMap(), target.getPos().y)};
     const CVector2<float> top{foot.x, capForGroundMover(getTopOf(target))};
     const float ceiling = getBattleMap().getScreenSize().height - kCeilingMargin;

@@ -43,7 +43,7 @@ private:
     CVector2<float> getLevelFirePos(hxDefaultObject* target) const;
     CVector2<float> getHomingPos(hxDefaultObject* target) const;
     CVector2<float> getLobPos(hxDefaultObject* target) const;
-    // A flier's spot from `baseY` up to one body height above it.
-    CVector2<float> getRaisedPos(hxDefaultObject* target, float baseY) const;
+    // A flier's spot from `baseY` up to one body height above it, both lowered by `fireY`.
+    CVector2<float> getRaisedPos(hxDefaultObject* target, float baseY, float fireY = 0) const;
     CVector2<float> getAngledShotPos(const hxDefaultObject& target) const;
 };

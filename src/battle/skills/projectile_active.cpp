@@ -16,9 +16,11 @@ constexpr float kWaypointsPerSecond = 3.0f;
 // A waypoint is reached when it is this many seconds of flight away.
 constexpr float kWaypointReachSeconds = 0.1f;
 
-// The same turn the short way round.
+// The same turn the short way round, for the difference of two steered angles.
 float shortenTurn(float radians) {
-    return std::remainder(radians, kFullTurn);
+    if (radians > kHalfTurn) radians -= kFullTurn;
+    if (radians < -kHalfTurn) radians += kFullTurn;
+    return radians;
 }
 
 }  // namespace

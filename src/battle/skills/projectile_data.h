@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/skills/damage_data.h"
 
@@ -12,6 +13,11 @@ struct hxProjectileData {
     float boomEffectScale = 1.0f;
     std::optional<float> boomEffectScaleOverride;
     std::string boomSound;
+    // Carried from the unit with every shot, though no flight or burst depends on them.
+    std::string boomOption;
+    std::string parameter;
+    std::vector<float> piercingDamageRatios;
+    float maxRange = 0;
     bool boomPerHit = false;  // Whether each unit of the splash shows an effect of its own.
 
     float speed = 0;

@@ -66,7 +66,7 @@ bool hxTouchWeapon::isTapOnBattlefield(const CVector2<float>& liftedAt) const {
 
 void hxTouchWeapon::strike(const CVector2<float>& mapPos) {
     hxDamageData hit;
-    makeDamageData(hit, mapPos);
+    makeDamageData(hit, mapPos, nullptr);
     const bool stuns = hxLib::isMatchProbabilityFloat(getChance(MainUpgrade::TapStunChance));
 
     DamageResults results;
@@ -82,7 +82,7 @@ void hxTouchWeapon::strike(const CVector2<float>& mapPos) {
     hxGame::getInstance()->playSound("sound/snd_attack_hit_1");
 }
 
-void hxTouchWeapon::makeDamageData(hxDamageData& data, const CVector2<float>& mapPos) {
+void hxTouchWeapon::makeDamageData(hxDamageData& data, const CVector2<float>& mapPos, hxDefaultObject* /*target*/) {
     const float buff = getBattleMap().getCurrentStageProgress()->getBuffAttackUp();
     data.damage = platform::truncateTo(buff * getUpgrade(MainUpgrade::TapDamage));
     data.criticalProbability = getChance(MainUpgrade::TapCriticalChance);

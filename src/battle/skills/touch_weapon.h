@@ -19,7 +19,9 @@ public:
     void onTouchMoved(const platform::Touch& /*touch*/) {}
     void onTouchEnded(const platform::Touch& touch);
 
-    static void makeDamageData(hxDamageData& data, const CVector2<float>& mapPos);
+    // The tap hits an area, so the unit is not looked at.
+    static void makeDamageData(hxDamageData& data, const CVector2<float>& mapPos,
+                               hxDefaultObject* /*target*/ = nullptr);
 
 private:
     bool isTapOnBattlefield(const CVector2<float>& liftedAt) const;
