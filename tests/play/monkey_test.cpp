@@ -1,11 +1,13 @@
 // A monkey plays over a bad connection. HORDE_MONKEY_SEED and HORDE_MONKEY_EVENTS choose the run, and
 // HORDE_MONKEY_TRACE=1 prints each event.
 
+#include <map>
 #include <random>
 
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
 #include "desktop/message_boxes.h"
+#include "flow/game_result.h"
 #include "flow/game.h"
 #include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
@@ -40,7 +42,9 @@ protected:
         const int events = numberFromEnvironment("HORDE_MONKEY_EVENTS", 1500);
         for (int event = 1; event <= events && !HasFailure(); ++event) {
             m_isConnectionBad = true;
+            ++m_eventsByPlace[place()];
             act(event);
+            noticeSights();
             if (game->hasEnded()) launch();
             for (const Asset asset : kAssetSlots) {
                 ASSERT_GE(progress().asset.getValue(asset), 0) << "asset " << int(asset) << ", event " << event;
@@ -51,10 +55,12 @@ protected:
             const bool hasEscaped = findWayBackToPlay();
             if (!hasEscaped) screenshot("dead_end");
             ASSERT_TRUE(hasEscaped) << "stuck in " << game->state() << " after event " << event;
+            noticeSights();
             std::printf("event %d: region %d, %d conquests\n", event, progress().currentRegion,
                         progress().conquerCount);
             std::fflush(stdout);
         }
+        printTally();
     }
 
 private:
@@ -200,6 +206,40 @@ private:
         return oneIn(5) ? oneOf({100, 500, 2000, 14'000}) : 0;
     }
 
+    // ---- The tally: where the events fall, and how far the run got ----
+
+    std::string place() const {
+        std::string name = game->state();
+        if (g_gameResult) name += " result";
+        return name;
+    }
+
+    // Counts each dungeon, result and conquest once, when it first shows.
+    void noticeSights() {
+        const bool inDungeon = game->state() == "st_dungeon";
+        const bool inConquest = game->state() == "st_conquer_success";
+        const bool hasResult = bool(g_gameResult);
+        m_dungeons += inDungeon && !m_wasInDungeon;
+        m_conquests += inConquest && !m_wasInConquest;
+        m_results += hasResult && !m_hadResult;
+        m_wasInDungeon = inDungeon;
+        m_wasInConquest = inConquest;
+        m_hadResult = hasResult;
+    }
+
+    void printTally() const {
+        int events = 0;
+        for (const auto& entry : m_eventsByPlace) {
+            events += entry.second;
+        }
+        std::printf("events by state:");
+        for (const auto& [name, count] : m_eventsByPlace) {
+            std::printf(" %s %.1f%%,", name.c_str(), 100.0 * count / events);
+        }
+        std::printf(" %d dungeons, %d stage results, %d conquests\n", m_dungeons, m_results, m_conquests);
+        std::fflush(stdout);
+    }
+
     // ---- The way out ----
 
     // What a calm player would try, a second at a time. Leaving counts only where the game itself has ended.
@@ -246,6 +286,14 @@ private:
     std::optional<Vec2> m_secondFinger;
     bool m_isConnectionBad = false;
     int m_outageLeft = 0;
+
+    std::map<std::string, int> m_eventsByPlace;
+    int m_dungeons = 0;
+    int m_results = 0;
+    int m_conquests = 0;
+    bool m_wasInDungeon = false;
+    bool m_wasInConquest = false;
+    bool m_hadResult = false;
 };
 
 TEST_F(Monkey, CannotBreakANewGame) {
