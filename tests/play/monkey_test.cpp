@@ -7,8 +7,8 @@
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
 #include "desktop/message_boxes.h"
-#include "flow/game_result.h"
 #include "flow/game.h"
+#include "flow/game_result.h"
 #include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
 #include "platform/net/http_client.h"
@@ -24,6 +24,8 @@ using Type = WindowEvent::Type;
 namespace {
 
 constexpr int kEventsBetweenEscapes = 1000;
+// One event in so many is the monkey's own while the game loads; the others wait.
+constexpr int kLoadingFidgets = 4;
 // Longer than any dungeon.
 constexpr int kPatienceSeconds = 900;
 constexpr int kMinute = 60;
@@ -71,6 +73,7 @@ private:
     };
 
     void act(int event) {
+        static constexpr Habit kWaiting = {"wait", 150, &Monkey::wait};
         static constexpr Habit kHabits[] = {
             {"tap a button", 5200, &Monkey::tapButton},
             {"tap anywhere", 2000, &Monkey::tapAnywhere},
@@ -80,7 +83,7 @@ private:
             {"turn the wheel", 600, &Monkey::turnWheel},
             {"type", 300, &Monkey::type},
             {"press back", 500, &Monkey::pressBack},
-            {"wait", 150, &Monkey::wait},
+            kWaiting,
             {"look", 15, &Monkey::look},
             {"minimise", 15, &Monkey::minimise},
             {"set the clock", 15, &Monkey::setClock},
@@ -94,6 +97,8 @@ private:
         for (int draw = below(total); (draw -= habit->weight) >= 0;) {
             ++habit;
         }
+        // Little answers a touch while the game loads, and a player mostly watches it.
+        if (game->state() == "st_loading" && !game->shownBox() && !oneIn(kLoadingFidgets)) habit = &kWaiting;
         if (m_isTracing) std::fprintf(stderr, "%d %s: %s\n", event, game->state().c_str(), habit->name);
         (this->*habit->act)();
     }
@@ -302,7 +307,7 @@ TEST_F(Monkey, CannotBreakANewGame) {
 }
 
 TEST_F(Monkey, CannotBreakARichGame) {
-    startPlaying(makeRich);
+    startPlaying(makeRichNearConquest);
     play();
 }
 
