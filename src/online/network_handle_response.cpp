@@ -180,6 +180,7 @@ bool hxNetworkHandleResponse::processRecord(const json::Value& record) {
 bool hxNetworkHandleResponse::processReplyCode(int code) {
     hxLogger::log(LogLevel::Debug, "ret = [%d]", code);
     switch (code) {
+        // A fatal error is no success, though its box ends the game anyway: the waiting screen must not go on.
         case kFatal: m_exitBox = showErrorBox(getText("msg_fatal_error")); return false;
         case kNoCloudSave:
             if (g_gameUiTop) {
@@ -199,6 +200,7 @@ bool hxNetworkHandleResponse::processServerCommand(const json::Value& params) {
     const int command = params["server_cmd"].asInt();
     hxLogger::log(LogLevel::Debug, "server_cmd = [%d]", command);
     switch (command) {
+        // Every server error fails the request, also those whose box ends the game, so that no screen acts on it.
         case SERVER_CMD_ERROR: processServerError(params); return false;
         case SERVER_CMD_TIME: return applyTime(params);
         case SERVER_CMD_SAVE_DATA: return applyCloudSave(params);
