@@ -42,6 +42,10 @@ enum ErrorCode : int {
     kUnknownUserError = 10005,
 };
 
+// The longest texts of the server's error boxes, in bytes.
+constexpr std::size_t kServerErrorTextSize = 10'239;
+constexpr std::size_t kServerErrorCodeTextSize = 1'023;
+
 constexpr long long kMinWorldPopulation = 7'500'000'000;
 constexpr float kFirstPushCheckSeconds = 5.0f;
 constexpr float kPushCheckIntervalSeconds = 15.0f;
@@ -218,13 +222,16 @@ void hxNetworkHandleResponse::processServerError(const json::Value& params) {
 
     const int code = params["error_code"].asInt();
     if (params.has("error_str")) {
-        m_exitBox = showErrorBox(formatText(getText("msg_server_error_string"), params["error_str"].asString()));
+        m_exitBox = showErrorBox(
+            formatTextWithin(kServerErrorTextSize, getText("msg_server_error_string"), params["error_str"].asString()));
     } else if (code == kRestartError) {
-        m_restartBox = showErrorBox(formatText(getText("msg_server_error_restart"), code));
+        m_restartBox =
+            showErrorBox(formatTextWithin(kServerErrorCodeTextSize, getText("msg_server_error_restart"), code));
     } else if (code == kUnknownUserError) {
-        m_exitBox = showErrorBox(formatText(getText("msg_not_exist_user_id"), params["user_id"].asString()));
+        m_exitBox = showErrorBox(
+            formatTextWithin(kServerErrorTextSize, getText("msg_not_exist_user_id"), params["user_id"].asString()));
     } else if (code >= kFirstError && code < kUnknownUserError) {
-        m_exitBox = showErrorBox(formatText(getText("msg_server_error_quit"), code));
+        m_exitBox = showErrorBox(formatTextWithin(kServerErrorCodeTextSize, getText("msg_server_error_quit"), code));
     }
 }
 
