@@ -138,13 +138,14 @@ void hxLayerConquerSuccess::initLayer(bool isWin) {
 
 void hxLayerConquerSuccess::addWorldMap(bool isWin) {
     hxGxSprite* map = hxSpriteManager::getInstance()->makeGxsprite("ui/world_map");
-    hxGxSprite* banner = hxSpriteManager::getInstance()->makeGxsprite(getResultBannerId(isWin));
-    if (!map || !banner) return;
-
+    if (!map) return;
     map->setAnchorPoint(kAnchorTopLeft);
     map->setPosition(0, getContentSize().height);
     map->setScale(getContentSize().width / kWorldMapWidth);
     addChild(map);
+
+    hxGxSprite* banner = hxSpriteManager::getInstance()->makeGxsprite(getResultBannerId(isWin));
+    if (!banner) return;
     banner->setAnchorPoint(kAnchorCentre);
     banner->setPosition(kBannerOnMap);
     map->addChild(banner);
