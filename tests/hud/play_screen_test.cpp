@@ -1,9 +1,12 @@
+#include "battle/map/game_map.h"
 #include "battle/objects/app_object_manager.h"
 #include "battle/stage/stage_progress.h"
 #include "data/string_manager.h"
 #include "engine/text_format.h"
 #include "engine/ui/number_display.h"
 #include "flow/game.h"
+#include "flow/tutorial.h"
+#include "flow/tutorial_bits.h"
 #include "hud/displays/layer_buff.h"
 #include "hud/displays/layer_earth_population.h"
 #include "hud/displays/layer_game_resource.h"
@@ -181,6 +184,29 @@ TEST_F(PlayScreen, TheDungeonBarSendsInTheTappedZombieOnceItIsReady) {
     game->step(2);
     EXPECT_GT(hordeSize(), 0);
     EXPECT_GT(gauge.getPercentage(), 50);
+}
+
+TEST_F(PlayScreen, TheFirstStagePointsAtTheFieldAfterSixSecondsAndHoldsUntilTheLessonEnds) {
+    startPlaying([](hxGameProgressData& record) { record.tutorial &= ~TutorialBit::TapTheField; });
+    ASSERT_EQ(stage()->getCurrentStageData().index, 1);
+    const hxTutorial* tutorial = hxTutorial::getInstance();
+    Node* field = hxGame::getInstance()->getCurrentGameMap();
+
+    game->run(5.5f);
+    EXPECT_EQ(tutorial->getCurrentTutorial(), TutorialBit::None);
+    EXPECT_FALSE(stage()->isTutorialMode());
+    ASSERT_TRUE(game->runUntil([&] { return tutorial->getCurrentTutorial() == TutorialBit::TapTheField; }, 1));
+    EXPECT_TRUE(stage()->isTutorialMode());
+    EXPECT_EQ(countSprites(field, "hand_pointer"), 1);
+    game->step();
+    EXPECT_EQ(countSprites(field, "effect_72"), 1);
+
+    for (int bubbles = 0; bubbles < 10 && dismissBubble();) {
+        ++bubbles;
+    }
+    EXPECT_EQ(tutorial->getCurrentTutorial(), TutorialBit::None);
+    EXPECT_EQ(countSprites(field, "hand_pointer"), 0);
+    EXPECT_FALSE(stage()->isTutorialMode());
 }
 
 TEST_F(PlayScreen, AGiftBoxPaysOnceAndTheNextComesWhenItsTimeIsUp) {
