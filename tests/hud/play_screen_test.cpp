@@ -2,6 +2,7 @@
 #include "battle/objects/app_object_manager.h"
 #include "battle/stage/stage_progress.h"
 #include "data/string_manager.h"
+#include "engine/screen.h"
 #include "engine/text_format.h"
 #include "engine/ui/number_display.h"
 #include "flow/game.h"
@@ -121,6 +122,29 @@ TEST_F(PlayScreen, NewMarksComeAndGoWithTheNews) {
         EXPECT_EQ(countSprites(messageButton, kNewMarkSprite), hasNews);
         EXPECT_EQ(countSprites(itemButton, kNewMarkSprite), hasNews);
     }
+}
+
+// At this scale the fractions of it come out differently in single and in double precision.
+TEST_F(PlayScreen, TheBarsKeepTheirProportionsAtAnOddScale) {
+    windowSize = {728, 1456};
+    startPlaying();
+    const double s = g_defaultScale.x;
+
+    const struct {
+        const char* sprite;
+        double fraction;
+    } sideButtons[] = {{"ui/ui_113", 0.6}, {"ui/ui_375", 0.67}, {"ui/ui_340", 0.67}, {"ui/ui_339", 0.67}};
+    for (const auto& [sprite, fraction] : sideButtons) {
+        const auto sprites = GameDriver::findAll<hxGxSprite>(g_gameUiTop.get());
+        const auto image = std::ranges::find(sprites, sprite, &hxGxSprite::getSpriteName);
+        ASSERT_NE(image, sprites.end()) << sprite;
+        EXPECT_EQ((*image)->getParent()->getScale(), static_cast<float>(fraction * s)) << sprite;
+    }
+    EXPECT_EQ(find<hxLayerEarthPopulation>()->getScale(), static_cast<float>(0.85 * s));
+
+    // The row is exactly as high as the buttons are drawn.
+    const MenuItem* pageButton = GameDriver::findButton(static_cast<int>(BottomPage::Main), g_gameUiBottom.get());
+    EXPECT_EQ(g_bottomMenuHeight, 96 * pageButton->getScale());
 }
 
 TEST_F(PlayScreen, TheReadOutsCountTowardTheRecord) {
