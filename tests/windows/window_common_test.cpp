@@ -155,7 +155,7 @@ TEST_F(WidgetBuilderTest, ACostTagShowsTheFirstCurrencyAndWhetherItCanBePaid) {
     EXPECT_EQ(GameDriver::find<Label>(makeRequireAssetLayer(cost, ""))->getColor(), kWhite);
 
     tag = makeRequireAssetLayer({Asset::Gold, 1'000'000'000'000}, "");
-    EXPECT_FLOAT_EQ(GameDriver::find<Label>(tag)->getScale(), 160.0f / 187);
+    EXPECT_EQ(GameDriver::find<Label>(tag)->getScale(), 160.0f / 187);
     EXPECT_EQ(makeRequireAssetLayer({Asset{5}, 1}, ""), nullptr);
     EXPECT_THAT(textsIn(makeRequireAssetLayer(cost, kAdCostName)), IsEmpty());
     EXPECT_THAT(textsIn(makeRequireAssetLayer(cost, "$0.99")), ElementsAre("$0.99"));

@@ -8,6 +8,7 @@
 #include "engine/text_format.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/number_display.h"
+#include "hud/displays/layer_game_resource.h"
 #include "hud/resource_icons.h"
 #include "progress/language.h"
 #include "progress/save.h"
@@ -35,8 +36,7 @@ constexpr int kFirstStarZ = 100;
 
 constexpr Asset kCostAssets[] = {Asset::Gold, Asset::Intelligence, Asset::Heart, Asset::Soul, Asset::ConquestPoint};
 constexpr Color3B kTooDearColor{255, 0, 0};
-constexpr float kCostDigitWidth = 11;
-constexpr int kCostWidth = 160;
+constexpr float kCostWidth = 160;
 
 int clampedEntry(std::span<const int> table, int index) {
     return table[std::clamp(index, 0, static_cast<int>(table.size()) - 1)];
@@ -82,7 +82,8 @@ hxGxSprite* makeAmountTag(const hxGameResourceData& cost) {
 
     const std::string amount = number_fmt(cost.getValue(*asset), ',');
     const Color3B color = hxSave::getInstance()->isCanUseAsset(cost) ? kWhite : kTooDearColor;
-    const float scale = getLabelScale(amount, kCostDigitWidth, kCostWidth);
+    // Shrunk as the resource bar shrinks its numbers.
+    const float scale = hxLayerGameResource::getLabelScale(amount, kCostWidth);
     return makeCostTag(*asset, amount, {.size = 20, .color = color, .area = {512, 22}}, 202, scale);
 }
 

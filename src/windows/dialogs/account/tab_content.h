@@ -6,7 +6,7 @@
 
 class TabContent : public hxWindowCommon {
 public:
-    bool init() { return ColorLayer::init(); }
+    bool init() { return ColorLayer::init(platform::withAlpha(platform::kWhite, 0)); }
 
 protected:
     // Does nothing unless the button is OK or the close button.
