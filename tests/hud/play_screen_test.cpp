@@ -268,6 +268,13 @@ TEST_F(PlayScreen, RewardsFillRowsFromTheMiddleAndGoAtATapAfterHalfASecond) {
     EXPECT_EQ(glows[0]->getPosition(), (Vec2{320, 276}));
     EXPECT_EQ(glows[1]->getPosition(), (Vec2{120, 276}));
     EXPECT_EQ(glows[8]->getPosition(), (Vec2{520, 692}));
+    for (const auto& [count, last] : {std::pair{1, Vec2{320, 484}}, {4, Vec2{320, 588}}}) {
+        auto* few = create<hxLayerShowGetBonus>();
+        scene()->addChild(few);
+        few->initShow(std::vector(count, hxBonusData::makeAsset(Asset::Gold, 1)), 3);
+        EXPECT_EQ(few->getChildren()[count - 1]->getPosition(), last) << count << " rewards";
+        few->removeFromParent();
+    }
 
     game->tap({320, 480});
     EXPECT_TRUE(display);
