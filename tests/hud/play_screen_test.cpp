@@ -138,6 +138,16 @@ TEST_F(PlayScreen, TheReadOutsCountTowardTheRecord) {
     game->step();
     const auto digits = GameDriver::findAll<AtlasLabel>(find<hxLayerSpawnInfo>());
     EXPECT_EQ(digits[digits[1]->isVisible() ? 1 : 2]->getText(), std::to_string(hordeSize()));
+    // The number changes colour once the horde fills its cap, and not a zombie before.
+    const long long cap = hxSave::getInstance()->getMainUpgradeValue(MainUpgrade::PopulationCap, true);
+    for (const long long horde : {cap - 1, cap}) {
+        ASSERT_TRUE(game->runUntil([horde] { return hordeSize() == horde; }, 120)) << horde;
+        find<hxLayerSpawnInfo>()->update(0);
+        const bool isFull = horde == cap;
+        EXPECT_EQ(digits[1]->isVisible(), !isFull) << horde;
+        EXPECT_EQ(digits[2]->isVisible(), isFull) << horde;
+        EXPECT_EQ(digits[isFull ? 2 : 1]->getText(), std::to_string(horde));
+    }
 
     game->tap({200, windowSize.height - 30});
     EXPECT_TRUE(find<hxPopupWindow>());
