@@ -8,6 +8,8 @@
 struct hxNMTimeStamp;
 
 inline constexpr int kDungeonCount = 5;
+// The game server's replies may name one dungeon more than this game has; its record is kept all the same.
+inline constexpr int kServerDungeonIndexCount = kDungeonCount + 1;
 inline constexpr int kMaxDungeonTypes = 32;
 
 // Plays allowed per period by dungeon type; negative for no limit. The game server may replace them.

@@ -15,7 +15,7 @@ enum class StageType { None = -1, Normal, Arena };
 struct hxNpcSpawnData {
     std::string objectId;
     int level = 0;
-    int grade = 0;
+    int grade = 1;
     float weight = 0;
 
     bool operator==(const hxNpcSpawnData&) const = default;

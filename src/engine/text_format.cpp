@@ -42,28 +42,33 @@ Conversion takeConversion(std::string_view& format) {
 }
 
 template <typename T>
-std::string print(const Conversion& conversion, std::string_view lengthModifier, T value) {
+std::string print(const Conversion& conversion, std::string_view lengthModifier, T value, std::size_t limit) {
     std::string format(1, '%');
     format.append(conversion.options).append(lengthModifier).push_back(conversion.type);
-    // One byte more than a result may hold, so that the final cut can see where a character ends.
-    std::array<char, kMaxFormattedTextSize + 2> text;
-    return std::snprintf(text.data(), text.size(), format.c_str(), value) > 0 ? text.data() : "";
+    // One byte more than a result may hold, so that the final cut can see where a character ends. The usual sizes
+    // fit on the stack.
+    std::array<char, kMaxFormattedTextSize + 2> small;
+    std::string large(limit > kMaxFormattedTextSize ? limit + 2 : 0, '\0');
+    char* const text = large.empty() ? small.data() : large.data();
+    const std::size_t size = limit + 2;
+    return std::snprintf(text, size, format.c_str(), value) > 0 ? text : "";
 }
 
-std::optional<std::string> convert(const Conversion& conversion, const FormatArgument& argument) {
+std::optional<std::string> convert(const Conversion& conversion, const FormatArgument& argument, std::size_t limit) {
     const auto isOneOf = [&](std::string_view types) { return types.find(conversion.type) != std::string_view::npos; };
     if (const auto* integer = std::get_if<long long>(&argument)) {
-        if (isOneOf("diuxXo")) return print(conversion, "ll", *integer);
-        if (isOneOf("c")) return print(conversion, "", static_cast<int>(*integer));
+        if (isOneOf("diuxXo")) return print(conversion, "ll", *integer, limit);
+        if (isOneOf("c")) return print(conversion, "", static_cast<int>(*integer), limit);
     } else if (const auto* real = std::get_if<double>(&argument)) {
-        if (isOneOf("fFeEgG")) return print(conversion, "", *real);
+        if (isOneOf("fFeEgG")) return print(conversion, "", *real, limit);
     } else if (isOneOf("s")) {
-        return print(conversion, "", std::string(std::get<std::string_view>(argument)).c_str());
+        return print(conversion, "", std::string(std::get<std::string_view>(argument)).c_str(), limit);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> expand(std::string_view format, std::span<const FormatArgument> arguments) {
+std::optional<std::string> expand(std::string_view format, std::span<const FormatArgument> arguments,
+                                  std::size_t limit) {
     std::string text;
     for (std::size_t mark = format.find('%'); mark != std::string_view::npos; mark = format.find('%')) {
         text += format.substr(0, mark);
@@ -73,7 +78,7 @@ std::optional<std::string> expand(std::string_view format, std::span<const Forma
             continue;
         }
         if (arguments.empty()) return std::nullopt;
-        const std::optional<std::string> value = convert(takeConversion(format), arguments.front());
+        const std::optional<std::string> value = convert(takeConversion(format), arguments.front(), limit);
         if (!value) return std::nullopt;
         text += *value;
         arguments = arguments.subspan(1);
@@ -93,12 +98,12 @@ void cutBetweenCharacters(std::string& text, std::size_t size) {
 
 }  // namespace
 
-std::string formatTextArguments(std::string_view format, std::span<const FormatArgument> arguments) {
-    std::optional<std::string> text = expand(format, arguments);
+std::string formatTextArguments(std::string_view format, std::span<const FormatArgument> arguments, std::size_t limit) {
+    std::optional<std::string> text = expand(format, arguments, limit);
     if (!text) {
         text = format;
         hxLogger::log(LogLevel::Error, "format does not fit its arguments: %s", text->c_str());
     }
-    cutBetweenCharacters(*text, kMaxFormattedTextSize);
+    cutBetweenCharacters(*text, limit);
     return std::move(*text);
 }

@@ -24,7 +24,8 @@ FormatArgument makeFormatArgument(const T& value) {
     }
 }
 
-std::string formatTextArguments(std::string_view format, std::span<const FormatArgument> arguments);
+std::string formatTextArguments(std::string_view format, std::span<const FormatArgument> arguments,
+                                std::size_t limit = kMaxFormattedTextSize);
 
 // d, i, u, x, X, o and c take an integer of any width, whatever their length modifier says; f, e and g take a float;
 // s takes a string of any type. Spare arguments are ignored. A format that asks for anything else is logged and comes
@@ -33,4 +34,11 @@ template <typename... Args>
 std::string formatText(std::string_view format, const Args&... args) {
     const std::array<FormatArgument, sizeof...(Args)> arguments{makeFormatArgument(args)...};
     return formatTextArguments(format, arguments);
+}
+
+/// The same for a text that may hold up to `limit` bytes rather than kMaxFormattedTextSize.
+template <typename... Args>
+std::string formatTextWithin(std::size_t limit, std::string_view format, const Args&... args) {
+    const std::array<FormatArgument, sizeof...(Args)> arguments{makeFormatArgument(args)...};
+    return formatTextArguments(format, arguments, limit);
 }

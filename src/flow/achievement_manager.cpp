@@ -83,7 +83,8 @@ void hxAchievementManager::evaluate(const hxAchievementData& achievement) {
         case Objective::PvpRemove: return updateAchievementPvpRemove(achievement);
         case Objective::UpgradeBuilding: return updateAchievementUpgradeBuilding(achievement);
         case Objective::GetHero: return updateAchievementGetHero(achievement);
-        case Objective::UpgradeFormation: return updateAchievementUpgradeFormation(achievement);
+        // This game has no formations to measure.
+        case Objective::UpgradeFormation:
         case Objective::GetFormation:
         case Objective::Unknown: return;
     }

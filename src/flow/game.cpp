@@ -1,6 +1,7 @@
 #include "flow/game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
@@ -43,11 +44,12 @@
 
 using namespace platform;
 
-// Created from top to bottom and destroyed from bottom to top.
+// Created from top to bottom and destroyed from bottom to top, except that the effects, made third, go last.
 struct hxGame::Managers {
+    std::optional<hxEffectManager> effects;
     hxSave save;
     hxStringManager strings;
-    hxEffectManager effects;
+    bool hasEffects = (effects.emplace(), true);
     hxGameObjectManager gameObjects;
     hxStageManager stages;
     hxItemDataManager items;
@@ -102,7 +104,7 @@ void hxGame::init() {
 
 void hxGame::resetGameData() {
     m_managers->strings.init();
-    m_managers->effects.init(true);
+    m_managers->effects->init(true);
     m_managers->gameObjects.init();
     m_managers->stages.init();
     m_managers->items.init();
@@ -161,12 +163,13 @@ void hxGame::startDungeon(int dungeonType) {
 
 void hxGame::doStartDungeonFromServer(const json::Value& params) {
     const int dungeonType = params["dungeon_index"].asInt();
-    if (dungeonType < 0 || dungeonType >= kDungeonCount) return;
+    if (dungeonType < 0 || dungeonType >= kServerDungeonIndexCount) return;
 
     m_managers->save.getGameProgressDataRef().updateDungeonProgressInfo(
         dungeonType, params["score"].asInt(), params["play_count"].asInt(), params["progress_level"].asInt());
     m_managers->save.saveGame();
-    doStartDungeon(dungeonType);
+    // A dungeon that this game does not have cannot be entered.
+    if (dungeonType < kDungeonCount) doStartDungeon(dungeonType);
 }
 
 void hxGame::doStartDungeon(int dungeonType) {

@@ -28,7 +28,9 @@ namespace {
 constexpr int kFirstRegion = 1;
 constexpr float kShowSeconds = 1.5f;
 constexpr float kSkippableAfterSeconds = 1.0f;
-constexpr float kBannerDepth = 200;  // Below the top of the screen.
+// Below the top of the screen: the banner's own depth, and a margin.
+constexpr float kBannerDepth = 180;
+constexpr float kBannerMargin = 20;
 constexpr float kBannerScale = 0.8f;
 
 constexpr int kRegionsPerAnalyticsEvent = 10;
@@ -157,7 +159,7 @@ void hxGameResult::sendRankingData() const {
 
 void hxGameResult::setStageResult(const json::Value& record) {
     const int dungeonType = record["dungeon_index"].asInt();
-    if (dungeonType < 0 || dungeonType >= kDungeonCount) return;
+    if (dungeonType < 0 || dungeonType >= kServerDungeonIndexCount) return;
 
     const int playCount = record["play_count"].asInt(playerRecord().dungeonProgressData[dungeonType].playCount);
     playerRecord().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), playCount,
@@ -174,11 +176,13 @@ void hxGameResult::connectResult(int serial, bool /*success*/, const std::string
 
 void hxGameResult::initResuiltAnimation() {
     if (std::exchange(m_isBannerShown, true)) return;
+    m_elapsed = 0;
     hxGxSprite* banner = hxSpriteManager::getInstance()->makeGxsprite(getResultBannerId(m_isWin));
     if (!banner) return;
 
     const Size window = getContentSize();
-    banner->setPosition(window.width * 0.5f, window.height - kBannerDepth * g_defaultScale.x);
+    banner->setPosition(window.width * 0.5f,
+                        window.height - kBannerDepth * g_defaultScale.x - kBannerMargin * g_defaultScale.x);
     banner->setAnchorPoint(kAnchorCentre);
     banner->setScale(g_defaultScale.x * kBannerScale);
     addChild(banner);

@@ -48,20 +48,32 @@ constexpr hxColorF kFigureColor{0.933333f, 0.909804f, 0.882353f, 1};
 constexpr hxColorF kHeaderColor{0.980392f, 0.733333f, 0, 1};
 constexpr Vec2 kLineArea{560, 128};
 
-// A block of centred lines, measured down from the top of the screen.
+// A block of centred lines. The summary stands at fixed depths below the top of the screen; the details hang a
+// number of line steps below the first of them.
 struct Block {
     int fontSize;
-    float top;
-    float lineStep;
     VAlign align;
     Vec2 anchor;
     int zOrder;
+    float (*getY)(float windowHeight, float place);
 };
-constexpr Block kSummary{30, 300, 40, VAlign::Center, kAnchorCentre, 2};
-constexpr Block kDetails{22, 444, 27, VAlign::Top, kAnchorTop, 1};
+
+float getSummaryY(float windowHeight, float depth) {
+    return windowHeight - depth * g_defaultScale.x;
+}
+
+float getDetailY(float windowHeight, float steps) {
+    constexpr float kFirstDepth = 444;
+    constexpr float kLineStep = 27;
+    const float first = windowHeight - kFirstDepth * g_defaultScale.x;
+    return first + -steps * (kLineStep * g_defaultScale.x);
+}
+
+constexpr Block kSummary{30, VAlign::Center, kAnchorCentre, 2, getSummaryY};
+constexpr Block kDetails{22, VAlign::Top, kAnchorTop, 1, getDetailY};
 
 struct Line {
-    float row;
+    float place;  // A depth for the summary, a number of steps for the details.
     std::string text;
     hxColorF color = kFigureColor;
 };
@@ -74,7 +86,7 @@ void addLines(Node& parent, const Block& block, std::initializer_list<Line> line
                                      kLineArea * scale, HAlign::Center, block.align, true);
         label->setOutline(withAlpha(kBlack), 1);
         label->setAnchorPoint(block.anchor);
-        label->setPosition(window.width / 2, window.height - (block.top + line.row * block.lineStep) * scale);
+        label->setPosition(window.width / 2, block.getY(window.height, line.place));
         parent.addChild(label, block.zOrder);
     }
 }
@@ -126,13 +138,14 @@ void hxLayerConquerSuccess::initLayer(bool isWin) {
 
 void hxLayerConquerSuccess::addWorldMap(bool isWin) {
     hxGxSprite* map = hxSpriteManager::getInstance()->makeGxsprite("ui/world_map");
-    hxGxSprite* banner = hxSpriteManager::getInstance()->makeGxsprite(getResultBannerId(isWin));
-    if (!map || !banner) return;
-
+    if (!map) return;
     map->setAnchorPoint(kAnchorTopLeft);
     map->setPosition(0, getContentSize().height);
     map->setScale(getContentSize().width / kWorldMapWidth);
     addChild(map);
+
+    hxGxSprite* banner = hxSpriteManager::getInstance()->makeGxsprite(getResultBannerId(isWin));
+    if (!banner) return;
     banner->setAnchorPoint(kAnchorCentre);
     banner->setPosition(kBannerOnMap);
     map->addChild(banner);
@@ -206,9 +219,9 @@ void hxLayerConquerSuccess::initShowStatistics() {
         saturatingAdd(saturatingAdd(statistics.total_soulGainByBattle, statistics.total_soulGainByQuest),
                       statistics.total_soulGainByShop);
     addLines(*this, kSummary,
-             {{0, amountText("msg_000013", playerRecord().conquerCount)},
-              {1, formatText(getText("msg_000019"), statistics.maxProgressStage)},
-              {2, durationText("msg_000020", statistics.minConquerTime)}});
+             {{300, amountText("msg_000013", playerRecord().conquerCount)},
+              {340, formatText(getText("msg_000019"), statistics.maxProgressStage)},
+              {380, durationText("msg_000020", statistics.minConquerTime)}});
     addLines(*this, kDetails,
              {{0, getText("msg_000021"), kHeaderColor},
               {1, durationText("msg_000009", m_conquestSeconds)},

@@ -56,13 +56,14 @@ void hxGameUiBottom::initGameUiBottom() {
 void hxGameUiBottom::initBottomMenu() {
     // The buttons are square, and fill the window's width with the gaps between them.
     const float gap = kButtonGap * ui::scale();
-    const float side = (ui::windowSize().width - (kBottomPageCount - 1) * gap) / kBottomPageCount;
+    const float scale = (ui::windowSize().width - (kBottomPageCount - 1) * gap) / kBottomPageCount / kMenuBoxSide;
+    const float side = kMenuBoxSide * scale;
     g_bottomMenuHeight = side;
 
     auto* menu = create<Menu>();
     for (int page = 0; page < kBottomPageCount; ++page) {
         const Vec2 corner{static_cast<float>(page) * (gap + side), side};
-        m_buttons[page] = addMenuBox(menu, getText(kTitleKeys[page]), page, corner, side / kMenuBoxSide,
+        m_buttons[page] = addMenuBox(menu, getText(kTitleKeys[page]), page, corner, scale,
                                      [this](MenuItem* sender) { menuCallback(sender); });
     }
     m_itemMark = NewMark(m_buttons[static_cast<int>(BottomPage::Item)], kNewMarkCorner, kNewMarkScale, kNewMarkZ);

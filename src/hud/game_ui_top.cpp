@@ -30,7 +30,7 @@ constexpr int kGainTextZ = 10000;
 // Design units, measured from the window's top edge and the side that the part hugs.
 constexpr float kLeftMargin = 2;
 constexpr float kGaugeTopMargin = 4;
-constexpr float kGaugeScale = 0.85f;
+constexpr double kGaugeScale = 0.85;
 constexpr float kSpawnInfoDrop = 112;
 constexpr float kSideButtonDrop = 165;
 
@@ -38,15 +38,20 @@ struct SideButton {
     hxGameUiTop::Button id;
     const char* sprite;
     float fromRight;
-    float scale;
+    double scale;
 };
 
 constexpr SideButton kSideButtons[] = {
-    {hxGameUiTop::Button::Settings, "ui/ui_113", 29, 0.6f},
-    {hxGameUiTop::Button::Message, "ui/ui_375", 83, 0.67f},
-    {hxGameUiTop::Button::Ranking, "ui/ui_340", 137, 0.67f},
-    {hxGameUiTop::Button::Achievement, "ui/ui_339", 191, 0.67f},
+    {hxGameUiTop::Button::Settings, "ui/ui_113", 29, 0.6},
+    {hxGameUiTop::Button::Message, "ui/ui_375", 83, 0.67},
+    {hxGameUiTop::Button::Ranking, "ui/ui_340", 137, 0.67},
+    {hxGameUiTop::Button::Achievement, "ui/ui_339", 191, 0.67},
 };
+
+// The fractions of the screen's scale are taken in double precision, as the layout has always had them.
+float scaledBy(double fraction, float s) {
+    return static_cast<float>(fraction * s);
+}
 constexpr Vec2 kNewMarkCorner{78, 78};
 
 constexpr int kShownAssets = getAssetBit(Asset::Intelligence) | getAssetBit(Asset::Heart) | getAssetBit(Asset::Soul);
@@ -77,10 +82,11 @@ void hxGameUiTop::initInfoUi() {
     const float s = ui::scale();
     const float top = ui::windowSize().height;
 
-    const float gaugeDrop = hxLayerEarthPopulation::kPlateSize.height * kGaugeScale + kGaugeTopMargin;
+    const auto gaugeTop =
+        static_cast<float>(top - hxLayerEarthPopulation::kPlateSize.height * kGaugeScale * s - kGaugeTopMargin * s);
     m_populationGauge = create<hxLayerEarthPopulation>();
     m_populationGauge->initLayer("ui/ui_population", "ui/ui_63", playerRecord().getRequireKillPopulation());
-    ui::place(this, m_populationGauge, {.at = {kLeftMargin * s, top - gaugeDrop * s}, .scale = kGaugeScale * s});
+    ui::place(this, m_populationGauge, {.at = {kLeftMargin * s, gaugeTop}, .scale = scaledBy(kGaugeScale, s)});
     updatePopulationInfo();
 
     m_resourceBar = hxLayerGameResource::make(kShownAssets, hxLayerGameResource::kDefaultPos);
@@ -99,7 +105,7 @@ void hxGameUiTop::initMenu() {
         MenuItem* button = makeMenu(menu, ui::makeSprite(side.sprite), static_cast<int>(side.id), centre,
                                     [this](MenuItem* sender) { menuCallback(sender); });
         button->setAnchorPoint(kAnchorCentre);
-        button->setScale(side.scale * s);
+        button->setScale(scaledBy(side.scale, s));
         if (side.id == Button::Message) m_messageMark = NewMark(button, kNewMarkCorner);
         if (side.id == Button::Achievement) m_achievementMark = NewMark(button, kNewMarkCorner);
     }

@@ -15,7 +15,8 @@ constexpr Color4B kDefaultShade{0, 0, 0, 127};
 // Keeps the tap that ended the previous screen from dismissing this message too.
 constexpr long long kIgnoreOkMs = 333;
 
-constexpr float kSpeakerScale = 0.8f;
+// Taken in double precision with the screen's scale, as the layout has always had it.
+constexpr double kSpeakerScale = 0.8;
 constexpr Vec2 kSpeechBoxCorner{160, 8};
 constexpr ui::TextStyle kTextStyle{.size = 22, .area = {400, 142}};
 constexpr Vec2 kTextInBox{42, 158};
@@ -57,7 +58,8 @@ void hxLayerZombieMessage::setMessage(const std::string& text, bool removeOnOk,
     m_tutorialListener = tutorialListener;
 
     const float s = ui::scale();
-    ui::addSprite(this, "ex_character", {.at = toWindow({}), .anchor = kAnchorBottomLeft, .scale = kSpeakerScale * s});
+    ui::addSprite(this, "ex_character",
+                  {.at = toWindow({}), .anchor = kAnchorBottomLeft, .scale = static_cast<float>(kSpeakerScale * s)});
     Node* box =
         ui::addSprite(this, "ui/ui_394", {.at = toWindow(kSpeechBoxCorner), .anchor = kAnchorBottomLeft, .scale = s});
     ui::addLabel(box, text, kTextStyle, {.at = kTextInBox});

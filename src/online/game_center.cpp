@@ -1,5 +1,6 @@
 #include "online/game_center.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "online/jni/kel_root.h"
@@ -10,11 +11,14 @@ namespace {
 
 platform::Weak<hxGameCenterListener> g_signInRequester;
 
+/// Nothing looks behind the handle; it only has to be non-null.
+constexpr std::intptr_t kStartedHandle = 1;
+
 }  // namespace
 
 void* gcInit(hxGameCenterListener* listener) {
     g_gamecenterListener = listener;
-    return &g_gamecenterListener;
+    return reinterpret_cast<void*>(kStartedHandle);
 }
 
 void gcSignIn(hxGameCenterListener* requester) {

@@ -90,10 +90,11 @@ int hxKakaoManager::getErrorCode(const json::Value& document, std::string& outMe
 }
 
 void hxKakaoManager::kakaoShowKakaoError(const std::string& text, int code) {
-    const std::string message =
-        text.empty()
-            ? formatText("카카오 관련 에러가 발생했습니다.|계속 발생하면 개발자에 연락 주세요.|ERROR_CODE:%d", code)
-            : formatText("%s.|ERROR_CODE:%d", text, code);
+    constexpr std::size_t kMessageSize = 1'023;
+    constexpr const char* kUnexplained =
+        "카카오 관련 에러가 발생했습니다.|계속 발생하면 개발자에 연락 주세요.|ERROR_CODE:%d";
+    const std::string message = text.empty() ? formatTextWithin(kMessageSize, kUnexplained, code)
+                                             : formatTextWithin(kMessageSize, "%s.|ERROR_CODE:%d", text, code);
     hxLogger::log(LogLevel::Error, message);
     hxEngineRoot::getInstance()->addMessageBox("에러", message);
 }

@@ -29,6 +29,9 @@ constexpr LoginLook kLooks[] = {
     {kLoginFacebook, "msg_000039", "msg_000036", "login_icon/facebook", 0.55f},
 };
 
+/// The longest description of an account, in bytes.
+constexpr std::size_t kDescriptionSize = 1'023;
+
 constexpr int kTitleFontSize = 22;
 constexpr Vec2 kTitleArea{-1.0f, 64.0f};
 constexpr Vec2 kTitlePosition{62.0f, 64.0f};
@@ -62,7 +65,7 @@ void addIcon(Node& face, const LoginLook& look) {
 
 std::string hxLoginData::getLoginDataDesc() const {
     const LoginLook* look = findLook(type);
-    return look ? formatText(getText(look->descriptionKey), id) : getText("msg_000030");
+    return look ? formatTextWithin(kDescriptionSize, getText(look->descriptionKey), id) : getText("msg_000030");
 }
 
 std::string getLoginTitle(int type) {

@@ -42,6 +42,10 @@ enum ErrorCode : int {
     kUnknownUserError = 10005,
 };
 
+// The longest texts of the server's error boxes, in bytes.
+constexpr std::size_t kServerErrorTextSize = 10'239;
+constexpr std::size_t kServerErrorCodeTextSize = 1'023;
+
 constexpr long long kMinWorldPopulation = 7'500'000'000;
 constexpr float kFirstPushCheckSeconds = 5.0f;
 constexpr float kPushCheckIntervalSeconds = 15.0f;
@@ -180,6 +184,7 @@ bool hxNetworkHandleResponse::processRecord(const json::Value& record) {
 bool hxNetworkHandleResponse::processReplyCode(int code) {
     hxLogger::log(LogLevel::Debug, "ret = [%d]", code);
     switch (code) {
+        // A fatal error is no success, though its box ends the game anyway: the waiting screen must not go on.
         case kFatal: m_exitBox = showErrorBox(getText("msg_fatal_error")); return false;
         case kNoCloudSave:
             if (g_gameUiTop) {
@@ -199,6 +204,7 @@ bool hxNetworkHandleResponse::processServerCommand(const json::Value& params) {
     const int command = params["server_cmd"].asInt();
     hxLogger::log(LogLevel::Debug, "server_cmd = [%d]", command);
     switch (command) {
+        // Every server error fails the request, also those whose box ends the game, so that no screen acts on it.
         case SERVER_CMD_ERROR: processServerError(params); return false;
         case SERVER_CMD_TIME: return applyTime(params);
         case SERVER_CMD_SAVE_DATA: return applyCloudSave(params);
@@ -216,13 +222,16 @@ void hxNetworkHandleResponse::processServerError(const json::Value& params) {
 
     const int code = params["error_code"].asInt();
     if (params.has("error_str")) {
-        m_exitBox = showErrorBox(formatText(getText("msg_server_error_string"), params["error_str"].asString()));
+        m_exitBox = showErrorBox(
+            formatTextWithin(kServerErrorTextSize, getText("msg_server_error_string"), params["error_str"].asString()));
     } else if (code == kRestartError) {
-        m_restartBox = showErrorBox(formatText(getText("msg_server_error_restart"), code));
+        m_restartBox =
+            showErrorBox(formatTextWithin(kServerErrorCodeTextSize, getText("msg_server_error_restart"), code));
     } else if (code == kUnknownUserError) {
-        m_exitBox = showErrorBox(formatText(getText("msg_not_exist_user_id"), params["user_id"].asString()));
+        m_exitBox = showErrorBox(
+            formatTextWithin(kServerErrorTextSize, getText("msg_not_exist_user_id"), params["user_id"].asString()));
     } else if (code >= kFirstError && code < kUnknownUserError) {
-        m_exitBox = showErrorBox(formatText(getText("msg_server_error_quit"), code));
+        m_exitBox = showErrorBox(formatTextWithin(kServerErrorCodeTextSize, getText("msg_server_error_quit"), code));
     }
 }
 

@@ -1,9 +1,13 @@
+#include "battle/map/game_map.h"
 #include "battle/objects/app_object_manager.h"
 #include "battle/stage/stage_progress.h"
 #include "data/string_manager.h"
+#include "engine/screen.h"
 #include "engine/text_format.h"
 #include "engine/ui/number_display.h"
 #include "flow/game.h"
+#include "flow/tutorial.h"
+#include "flow/tutorial_bits.h"
 #include "hud/displays/layer_buff.h"
 #include "hud/displays/layer_earth_population.h"
 #include "hud/displays/layer_game_resource.h"
@@ -120,6 +124,29 @@ TEST_F(PlayScreen, NewMarksComeAndGoWithTheNews) {
     }
 }
 
+// At this scale the fractions of it come out differently in single and in double precision.
+TEST_F(PlayScreen, TheBarsKeepTheirProportionsAtAnOddScale) {
+    windowSize = {728, 1456};
+    startPlaying();
+    const double s = g_defaultScale.x;
+
+    const struct {
+        const char* sprite;
+        double fraction;
+    } sideButtons[] = {{"ui/ui_113", 0.6}, {"ui/ui_375", 0.67}, {"ui/ui_340", 0.67}, {"ui/ui_339", 0.67}};
+    for (const auto& [sprite, fraction] : sideButtons) {
+        const auto sprites = GameDriver::findAll<hxGxSprite>(g_gameUiTop.get());
+        const auto image = std::ranges::find(sprites, sprite, &hxGxSprite::getSpriteName);
+        ASSERT_NE(image, sprites.end()) << sprite;
+        EXPECT_EQ((*image)->getParent()->getScale(), static_cast<float>(fraction * s)) << sprite;
+    }
+    EXPECT_EQ(find<hxLayerEarthPopulation>()->getScale(), static_cast<float>(0.85 * s));
+
+    // The row is exactly as high as the buttons are drawn.
+    const MenuItem* pageButton = GameDriver::findButton(static_cast<int>(BottomPage::Main), g_gameUiBottom.get());
+    EXPECT_EQ(g_bottomMenuHeight, 96 * pageButton->getScale());
+}
+
 TEST_F(PlayScreen, TheReadOutsCountTowardTheRecord) {
     startPlaying([](hxGameProgressData& record) { record.killedPopulation = 1'234'567; });
     EXPECT_TRUE(GameDriver::findText("1,234,567/", find<hxLayerEarthPopulation>()));
@@ -191,6 +218,29 @@ TEST_F(PlayScreen, TheDungeonBarSendsInTheTappedZombieOnceItIsReady) {
     game->step(2);
     EXPECT_GT(hordeSize(), 0);
     EXPECT_GT(gauge.getPercentage(), 50);
+}
+
+TEST_F(PlayScreen, TheFirstStagePointsAtTheFieldAfterSixSecondsAndHoldsUntilTheLessonEnds) {
+    startPlaying([](hxGameProgressData& record) { record.tutorial &= ~TutorialBit::TapTheField; });
+    ASSERT_EQ(stage()->getCurrentStageData().index, 1);
+    const hxTutorial* tutorial = hxTutorial::getInstance();
+    Node* field = hxGame::getInstance()->getCurrentGameMap();
+
+    game->run(5.5f);
+    EXPECT_EQ(tutorial->getCurrentTutorial(), TutorialBit::None);
+    EXPECT_FALSE(stage()->isTutorialMode());
+    ASSERT_TRUE(game->runUntil([&] { return tutorial->getCurrentTutorial() == TutorialBit::TapTheField; }, 1));
+    EXPECT_TRUE(stage()->isTutorialMode());
+    EXPECT_EQ(countSprites(field, "hand_pointer"), 1);
+    game->step();
+    EXPECT_EQ(countSprites(field, "effect_72"), 1);
+
+    for (int bubbles = 0; bubbles < 10 && dismissBubble();) {
+        ++bubbles;
+    }
+    EXPECT_EQ(tutorial->getCurrentTutorial(), TutorialBit::None);
+    EXPECT_EQ(countSprites(field, "hand_pointer"), 0);
+    EXPECT_FALSE(stage()->isTutorialMode());
 }
 
 TEST_F(PlayScreen, AGiftBoxPaysOnceAndTheNextComesWhenItsTimeIsUp) {

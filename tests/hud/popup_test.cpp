@@ -1,4 +1,6 @@
+#include "engine/screen.h"
 #include "engine/ui/layout.h"
+#include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
 #include "hud/popups.h"
 #include "hud/price_info_layer.h"
@@ -119,6 +121,21 @@ TEST_F(PopupTest, AnAskerThatIsGoneIsNotCalled) {
     gone.reset();
     press(kFirst);
     EXPECT_EQ(shown(), "");
+}
+
+// The speaker and the speech box stand on the design screen centred in the window, at a scale whose fractions come out
+// differently in single and in double precision.
+TEST_F(PopupTest, AMessageStandsOnTheFootOfTheDesignScreen) {
+    useWindowSize({1000, 1080});
+    const float s = g_defaultScale.x;
+    ASSERT_EQ(s, 1.125f);
+    hxLayerZombieMessage* message = hxLayerZombieMessage::make(&scene(), kTutorialZ, 0.5f, nullptr);
+    message->setMessage("Brains.", true, nullptr, nullptr);
+
+    const hxGxSprite* speaker = spritesIn(message, "ex_character").at(0);
+    EXPECT_EQ(speaker->getPosition(), Vec2(140, 0));
+    EXPECT_EQ(speaker->getScale(), static_cast<float>(0.8 * s));
+    EXPECT_EQ(spritesIn(message, "ui/ui_394").at(0)->getPosition(), Vec2(320, 9));
 }
 
 TEST_F(PopupTest, APriceTagFollowsItsKind) {

@@ -269,6 +269,12 @@ TEST_F(Network, EachRecordHasItsVerdictAndItsBox) {
     EXPECT_FALSE(hxSave::getInstance()->isExistSaveFile());
 }
 
+TEST_F(Network, ServerErrorTextIsBoundedByItsOwnSize) {
+    apply(R"({"server_cmd":2000,"error_str":")" + string(12'000, 'x') + "\"}");
+    ASSERT_EQ(java.boxes.size(), 1u);
+    EXPECT_EQ(java.boxes[0].text, "says " + string(10'234, 'x'));
+}
+
 TEST_F(Network, RecordsAfterAFailedOneAreStillApplied) {
     EXPECT_FALSE(network().handleResponse("1", encode(R"([{"params":{"ret":1004,"gap":9}},{"cmd":1},
         {"params":{"gap":500}},{"params":{"server_cmd":2005,"exist":"true","new_user_id":"moved","gap":9}}])")));

@@ -1,12 +1,14 @@
 // A monkey plays over a bad connection. HORDE_MONKEY_SEED and HORDE_MONKEY_EVENTS choose the run, and
 // HORDE_MONKEY_TRACE=1 prints each event.
 
+#include <map>
 #include <random>
 
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
 #include "desktop/message_boxes.h"
 #include "flow/game.h"
+#include "flow/game_result.h"
 #include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
 #include "platform/net/http_client.h"
@@ -22,6 +24,8 @@ using Type = WindowEvent::Type;
 namespace {
 
 constexpr int kEventsBetweenEscapes = 1000;
+// One event in so many is the monkey's own while the game loads; the others wait.
+constexpr int kLoadingFidgets = 4;
 // Longer than any dungeon.
 constexpr int kPatienceSeconds = 900;
 constexpr int kMinute = 60;
@@ -40,7 +44,9 @@ protected:
         const int events = numberFromEnvironment("HORDE_MONKEY_EVENTS", 1500);
         for (int event = 1; event <= events && !HasFailure(); ++event) {
             m_isConnectionBad = true;
+            ++m_eventsByPlace[place()];
             act(event);
+            noticeSights();
             if (game->hasEnded()) launch();
             for (const Asset asset : kAssetSlots) {
                 ASSERT_GE(progress().asset.getValue(asset), 0) << "asset " << int(asset) << ", event " << event;
@@ -51,10 +57,12 @@ protected:
             const bool hasEscaped = findWayBackToPlay();
             if (!hasEscaped) screenshot("dead_end");
             ASSERT_TRUE(hasEscaped) << "stuck in " << game->state() << " after event " << event;
+            noticeSights();
             std::printf("event %d: region %d, %d conquests\n", event, progress().currentRegion,
                         progress().conquerCount);
             std::fflush(stdout);
         }
+        printTally();
     }
 
 private:
@@ -65,6 +73,7 @@ private:
     };
 
     void act(int event) {
+        static constexpr Habit kWaiting = {"wait", 150, &Monkey::wait};
         static constexpr Habit kHabits[] = {
             {"tap a button", 5200, &Monkey::tapButton},
             {"tap anywhere", 2000, &Monkey::tapAnywhere},
@@ -74,7 +83,7 @@ private:
             {"turn the wheel", 600, &Monkey::turnWheel},
             {"type", 300, &Monkey::type},
             {"press back", 500, &Monkey::pressBack},
-            {"wait", 150, &Monkey::wait},
+            kWaiting,
             {"look", 15, &Monkey::look},
             {"minimise", 15, &Monkey::minimise},
             {"set the clock", 15, &Monkey::setClock},
@@ -88,6 +97,8 @@ private:
         for (int draw = below(total); (draw -= habit->weight) >= 0;) {
             ++habit;
         }
+        // Little answers a touch while the game loads, and a player mostly watches it.
+        if (game->state() == "st_loading" && !game->shownBox() && !oneIn(kLoadingFidgets)) habit = &kWaiting;
         if (m_isTracing) std::fprintf(stderr, "%d %s: %s\n", event, game->state().c_str(), habit->name);
         (this->*habit->act)();
     }
@@ -200,6 +211,40 @@ private:
         return oneIn(5) ? oneOf({100, 500, 2000, 14'000}) : 0;
     }
 
+    // ---- The tally: where the events fall, and how far the run got ----
+
+    std::string place() const {
+        std::string name = game->state();
+        if (g_gameResult) name += " result";
+        return name;
+    }
+
+    // Counts each dungeon, result and conquest once, when it first shows.
+    void noticeSights() {
+        const bool inDungeon = game->state() == "st_dungeon";
+        const bool inConquest = game->state() == "st_conquer_success";
+        const bool hasResult = bool(g_gameResult);
+        m_dungeons += inDungeon && !m_wasInDungeon;
+        m_conquests += inConquest && !m_wasInConquest;
+        m_results += hasResult && !m_hadResult;
+        m_wasInDungeon = inDungeon;
+        m_wasInConquest = inConquest;
+        m_hadResult = hasResult;
+    }
+
+    void printTally() const {
+        int events = 0;
+        for (const auto& entry : m_eventsByPlace) {
+            events += entry.second;
+        }
+        std::printf("events by state:");
+        for (const auto& [name, count] : m_eventsByPlace) {
+            std::printf(" %s %.1f%%,", name.c_str(), 100.0 * count / events);
+        }
+        std::printf(" %d dungeons, %d stage results, %d conquests\n", m_dungeons, m_results, m_conquests);
+        std::fflush(stdout);
+    }
+
     // ---- The way out ----
 
     // What a calm player would try, a second at a time. Leaving counts only where the game itself has ended.
@@ -246,6 +291,14 @@ private:
     std::optional<Vec2> m_secondFinger;
     bool m_isConnectionBad = false;
     int m_outageLeft = 0;
+
+    std::map<std::string, int> m_eventsByPlace;
+    int m_dungeons = 0;
+    int m_results = 0;
+    int m_conquests = 0;
+    bool m_wasInDungeon = false;
+    bool m_wasInConquest = false;
+    bool m_hadResult = false;
 };
 
 TEST_F(Monkey, CannotBreakANewGame) {
@@ -254,7 +307,7 @@ TEST_F(Monkey, CannotBreakANewGame) {
 }
 
 TEST_F(Monkey, CannotBreakARichGame) {
-    startPlaying(makeRich);
+    startPlaying(makeRichNearConquest);
     play();
 }
 

@@ -1,5 +1,6 @@
 #include "support/rich_player.h"
 
+#include "data/dungeon_data.h"
 #include "data/item_data_manager.h"
 #include "progress/game_progress_data.h"
 
@@ -23,5 +24,17 @@ void makeRich(hxGameProgressData& record) {
     const std::vector<int>& items = hxItemDataManager::getInstance()->getItemIdList();
     for (std::size_t i = 0; i < items.size(); i += items.size() / 12 + 1) {
         record.addItemToInventory(items[i], /*grade=*/1, /*level=*/1, /*markNew=*/true);
+    }
+}
+
+void makeRichNearConquest(hxGameProgressData& record) {
+    makeRich(record);
+    constexpr long long kDeadShortOfConquest = 5;
+    record.killedPopulation = record.getRequireKillPopulation() - kDeadShortOfConquest;
+    for (int type = 0; type < kDungeonCount; ++type) {
+        const int slots = getDungeonData(type).spawnSlotCount;
+        for (int kind = 0; kind < kUserZombieCount / 2 && kind < slots; ++kind) {
+            record.dungeonProgressData[type].addSpawnZombie(kind);
+        }
     }
 }

@@ -23,6 +23,8 @@ void hxQuestProgress::update(float /*dt*/) {
     // A clock that was set back must not put the cycle in debt.
     const long long elapsedMs = std::max(now - std::exchange(m_lastUpdateMs, now), 0LL);
     if (!getSavedQuest().isOpened) return;
+    // A quest opened since the last frame goes on from its saved progress, rather than completing at once against an
+    // empty record, for nothing, and starting over.
     if (!m_active) updateQuestData();
 
     getProgressTime() += static_cast<float>(elapsedMs) / 1000.0f;

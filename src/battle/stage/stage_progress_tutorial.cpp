@@ -28,6 +28,8 @@ constexpr long long kFirstLessons[] = {TutorialBit::Welcome, TutorialBit::TapThe
 constexpr float kWelcomeHoldTime = 15;
 constexpr float kTapLessonTime = 6;
 constexpr float kTapMarkerInterval = 0.5f;
+// Past the interval, so that the first marker comes with the next frame.
+constexpr float kTapMarkerHeadStart = 1.0f;
 
 constexpr float kTapMarkerScale = 2;
 constexpr int kTapMarkerZ = 300'000'099;
@@ -112,7 +114,7 @@ void hxStageProgress::showNextTutorial() {
     switch (lesson) {
         case TutorialBit::TapTheField:
             showHandPointer(getMap(), getFieldCentre(), 1, kFieldHandZ);
-            m_tutorialTimer = kTapMarkerInterval;  // The first marker comes at once.
+            m_tutorialTimer = kTapMarkerHeadStart;
             break;
         case TutorialBit::Upgrades:
             showHandPointer(g_gameUiBottom.get(), getFirstUpgradePos(), g_defaultScale.x, kDialogZ);

@@ -23,9 +23,17 @@ void postToStore(std::function<void(hxStoreKitManager&)> report) {
     });
 }
 
-void logField(const char* name, const std::string& text) {
-    if (!text.empty()) hxLogger::log(LogLevel::Debug, name + text);
-}
+/// A text from the store, and whether the store sent one at all: only those that came are logged.
+struct StoreText {
+    StoreText(JNIEnv* env, jstring string) : text(jni::toText(env, string)), given(string != nullptr) {}
+
+    void log(const char* name) const {
+        if (given) hxLogger::log(LogLevel::Debug, name + text);
+    }
+
+    std::string text;
+    bool given;
+};
 
 }  // namespace
 
@@ -47,28 +55,28 @@ void JNICALL Java_com_hx_vemo_vemoJNI_nativeOnPurchaseStateChange(JNIEnv* env, j
 
 void JNICALL Java_com_hx_vemo_vemoJNI_nativeOnPurchaseError(JNIEnv* env, jclass, jstring productId, jint count,
                                                             jstring message, jstring detail, jint code, jint subCode) {
-    const std::string id = jni::toText(env, productId);
-    const std::string messageText = jni::toText(env, message);
+    const StoreText id(env, productId);
+    const StoreText messageText(env, message);
     const std::string detailText = jni::toText(env, detail);
     postToStore([=](hxStoreKitManager& store) {
-        logField("itemId=", id);
-        logField("msg=", messageText);
-        store.failedTransaction(id, count, messageText, detailText, code, subCode);
+        id.log("itemId=");
+        messageText.log("msg=");
+        store.failedTransaction(id.text, count, messageText.text, detailText, code, subCode);
     });
 }
 
 void JNICALL Java_com_hx_vemo_vemoJNI_nativeProductsRequest(JNIEnv* env, jclass, jstring title, jstring priceText,
                                                             jfloat price, jstring productId, jstring currencyCode) {
-    const std::string name = jni::toText(env, title);
-    const std::string shownPrice = jni::toText(env, priceText);
-    const std::string id = jni::toText(env, productId);
-    const std::string currency = jni::toText(env, currencyCode);
+    const StoreText name(env, title);
+    const StoreText shownPrice(env, priceText);
+    const StoreText id(env, productId);
+    const StoreText currency(env, currencyCode);
     postToStore([=](hxStoreKitManager& store) {
-        logField("title=", name);
-        logField("priceString=", shownPrice);
-        logField("productId=", id);
-        logField("priceCurrencyCode=", currency);
-        store.productsRequest(name, shownPrice, price, id, currency, nullptr);
+        name.log("title=");
+        shownPrice.log("priceString=");
+        id.log("productId=");
+        currency.log("priceCurrencyCode=");
+        store.productsRequest(name.text, shownPrice.text, price, id.text, currency.text, nullptr);
     });
 }
 
