@@ -1,5 +1,7 @@
 #include "hud/layer_npc_stat_gauage.h"
 
+#include <algorithm>
+
 #include "engine/text_format.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/number_display.h"
@@ -10,8 +12,15 @@ using namespace platform;
 namespace {
 
 constexpr ui::TextStyle kValueStyle{.size = 16, .area = {256, 20}, .align = HAlign::Right, .vAlign = VAlign::Center};
+// Longer numbers shrink to the plate's width.
+constexpr std::size_t kCharactersThatFit = 14;
 constexpr float kDigitWidth = 9;
-constexpr int kValueWidth = 129;
+constexpr float kValueWidth = 129;
+
+float getValueScale(const std::string& text) {
+    if (text.size() <= kCharactersThatFit) return 1;
+    return std::min(1.0f, kValueWidth / (kDigitWidth * static_cast<float>(text.size())));
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ void hxLayerNpcStatGauage::setProgress(float percent) {
 
 void hxLayerNpcStatGauage::showNumber(const std::string& text) {
     m_valueLabel->setText(text);
-    m_valueLabel->setScale(getLabelScale(text, kDigitWidth, kValueWidth));
+    m_valueLabel->setScale(getValueScale(text));
 }
 
 void hxLayerNpcStatGauage::setGreyed(bool greyed) {

@@ -24,7 +24,9 @@ constexpr std::array<float, 3> kColumnOffsets = {0, -200, 200};
 constexpr int kColumnCount = kColumnOffsets.size();
 constexpr int kMaxRewards = 9;
 constexpr float kRowPitch = 208;
-constexpr float kBlockLift = 4;
+// The block of rows is centred, lifted a little: the last row's pitch counts without its gap.
+constexpr float kRowGap = 8;
+constexpr float kFullBlockHeight = 408;
 
 // By currency.
 constexpr std::array<const char*, 4> kPlateSprites = {"ui/ui_231", "ui/ui_232", "ui/ui_233", "ui/ui_234"};
@@ -38,10 +40,13 @@ bool isCurrency(const hxBonusData& reward) {
 }
 
 Vec2 getRewardPosition(int index, int count) {
-    const int row = index / kColumnCount;
-    const int topRow = (count - 1) / kColumnCount;
-    const float y = (static_cast<float>(row) - static_cast<float>(topRow) / 2) * kRowPitch + kBlockLift;
-    return ui::windowSize().centre() + Vec2{kColumnOffsets[index % kColumnCount], y} * ui::scale();
+    const float s = ui::scale();
+    const Size window = ui::windowSize();
+    const float blockHeight =
+        count < kMaxRewards ? kRowPitch * static_cast<float>((count - 1) / kColumnCount) - kRowGap : kFullBlockHeight;
+    const auto row = static_cast<float>(index / kColumnCount);
+    return {window.width / 2 + kColumnOffsets[index % kColumnCount] * s,
+            (window.height - blockHeight * s) / 2 + kRowPitch * s * row};
 }
 
 }  // namespace

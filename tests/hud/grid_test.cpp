@@ -114,14 +114,15 @@ TEST_F(GridTest, KeepsItsSelectionThroughMissesAndRebuilds) {
 }
 
 TEST_F(GridTest, GiftRowsShowWhatTheirTypeHas) {
-    const auto gift = [](const char* sender, int type, int amount) {
-        return hxGiftData{"", "", sender, "hello", type, amount, 7200};
+    const auto gift = [](const char* sender, const char* message, int type, int amount) {
+        return hxGiftData{"", "", sender, message, type, amount, 7200};
     };
-    g_giftList = {gift("#", kGiftGold, 1500), gift("Bob", 9, 3), gift("Eve", 11, 1)};
+    g_giftList = {gift("#", "#", kGiftGold, 1500), gift("Bob", "hello", 9, 3), gift("Eve", "hello", 11, 1)};
     const std::vector<Node*> rows = mount<hxInventoryLayerGift>({0, 1, 2, 3})->getChildren();
     ASSERT_THAT(rows, SizeIs(3)) << "the last id lies beyond the list";
 
-    EXPECT_EQ(textsIn(rows[0]).front(), getText("msg_gm"));
+    EXPECT_EQ(textsIn(rows[0])[0], getText("msg_gm"));
+    EXPECT_EQ(textsIn(rows[0])[1], getText("msg_gm")) << "the operator's message too";
     const auto* amount = GameDriver::find<AtlasLabel>(rows[0]);
     EXPECT_EQ(amount->getText(), ".1500");
     EXPECT_FLOAT_EQ(amount->getBoundingBox().width, 56);
@@ -154,10 +155,15 @@ TEST_F(GridTest, AchievementBoardsFollowTheTakenAndReachedLevels) {
         const char* text;
         float percent;
         Button button;
+        float textScale = 1;
     } cases[] = {
-        {5, 0, 0, "5/10", 50, Button::Grey},   {35, 1, 2, "35/20", 100, Button::Live},
-        {24, 2, 2, "24/30", 80, Button::Grey}, {40, 4, 5, "40/0", 100, Button::Live},
+        {5, 0, 0, "5/10", 50, Button::Grey},
+        {35, 1, 2, "35/20", 100, Button::Live},
+        {24, 2, 2, "24/30", 80, Button::Grey},
+        {40, 4, 5, "40/0", 100, Button::Live},
         {40, 5, 5, "", 100, Button::Hidden},
+        {123'456'789, 0, 1, "123456789/10", 100, Button::Live},
+        {1'234'567'890, 0, 1, "1234567890/10", 100, Button::Live, static_cast<float>(12.857142857142858 / 13)},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.text);
@@ -166,7 +172,9 @@ TEST_F(GridTest, AchievementBoardsFollowTheTakenAndReachedLevels) {
         Node* grid = mount<hxInventoryLayerAchievement>({kId});
 
         EXPECT_THAT(spritesIn(grid, "ui/ui_384"), SizeIs(test.marks));
-        EXPECT_EQ(GameDriver::find<AtlasLabel>(grid)->getText(), test.text);
+        const auto* text = GameDriver::find<AtlasLabel>(grid);
+        EXPECT_EQ(text->getText(), test.text);
+        EXPECT_EQ(text->getScale(), test.textScale);
         EXPECT_FLOAT_EQ(GameDriver::find<ProgressTimer>(grid)->getPercentage(), test.percent);
         const hxGxSprite* claim = spritesIn(grid, "ui/ui_383").at(0);
         EXPECT_EQ(!claim->isVisible() ? Button::Hidden : claim->getShader() ? Button::Grey : Button::Live, test.button);
@@ -199,8 +207,17 @@ TEST_F(GridTest, SelectingAnItemMovesTheMarkerAndCountsAsSeeingIt) {
 TEST_F(GridTest, AStatGaugeShrinksLongNumbersAndGreysOut) {
     auto* gauge = hxLayerNpcStatGauage::make("ui/ui_175", "ui/ui_182");
     const Label* value = GameDriver::find<Label>(gauge);
-    gauge->setValue(1'234'567'890'123);
-    EXPECT_FLOAT_EQ(value->getScale(), 129.0f / 153);
+    EXPECT_EQ(value->getText(), "--");
+    EXPECT_EQ(GameDriver::find<ProgressTimer>(gauge)->getPercentage(), 0);
+    const struct {
+        long long value;
+        float scale;
+    } numbers[] = {
+        {12'345'678'901, 1}, {123'456'789'012, 129.0f / (9.0f * 15)}, {1'234'567'890'123, 129.0f / (9.0f * 17)}};
+    for (const auto& number : numbers) {
+        gauge->setValue(number.value);
+        EXPECT_EQ(value->getScale(), number.scale) << value->getText();
+    }
     gauge->setValueFloat(1.5f);
     EXPECT_EQ(value->getText(), "1.50");
     EXPECT_EQ(value->getScale(), 1);

@@ -165,6 +165,16 @@ TEST_F(PlayScreen, TheReadOutsCountTowardTheRecord) {
     game->step();
     const auto digits = GameDriver::findAll<AtlasLabel>(find<hxLayerSpawnInfo>());
     EXPECT_EQ(digits[digits[1]->isVisible() ? 1 : 2]->getText(), std::to_string(hordeSize()));
+    // The number changes colour once the horde fills its cap, and not a zombie before.
+    const long long cap = hxSave::getInstance()->getMainUpgradeValue(MainUpgrade::PopulationCap, true);
+    for (const long long horde : {cap - 1, cap}) {
+        ASSERT_TRUE(game->runUntil([horde] { return hordeSize() == horde; }, 120)) << horde;
+        find<hxLayerSpawnInfo>()->update(0);
+        const bool isFull = horde == cap;
+        EXPECT_EQ(digits[1]->isVisible(), !isFull) << horde;
+        EXPECT_EQ(digits[2]->isVisible(), isFull) << horde;
+        EXPECT_EQ(digits[isFull ? 2 : 1]->getText(), std::to_string(horde));
+    }
 
     game->tap({200, windowSize.height - 30});
     EXPECT_TRUE(find<hxPopupWindow>());
@@ -318,6 +328,13 @@ TEST_F(PlayScreen, RewardsFillRowsFromTheMiddleAndGoAtATapAfterHalfASecond) {
     EXPECT_EQ(glows[0]->getPosition(), (Vec2{320, 276}));
     EXPECT_EQ(glows[1]->getPosition(), (Vec2{120, 276}));
     EXPECT_EQ(glows[8]->getPosition(), (Vec2{520, 692}));
+    for (const auto& [count, last] : {std::pair{1, Vec2{320, 484}}, {4, Vec2{320, 588}}}) {
+        auto* few = create<hxLayerShowGetBonus>();
+        scene()->addChild(few);
+        few->initShow(std::vector(count, hxBonusData::makeAsset(Asset::Gold, 1)), 3);
+        EXPECT_EQ(few->getChildren()[count - 1]->getPosition(), last) << count << " rewards";
+        few->removeFromParent();
+    }
 
     game->tap({320, 480});
     EXPECT_TRUE(display);

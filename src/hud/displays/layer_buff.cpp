@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kAttackColumn = 0;
 constexpr int kSpeedUpColumn = 1;
-constexpr Vec2 kFirstIconFromTopLeft{172, -104};
+constexpr float kFirstIconX = 172;
+constexpr float kIconsBelowTop = 104;
 constexpr float kIconPitch = 48;
 constexpr float kIconScale = 0.8f;
 
@@ -56,8 +57,9 @@ void hxLayerBuff::initLayer() {
 
 hxLayerBuff::Icon hxLayerBuff::addIcon(const std::string& spriteId, int column) {
     const float s = ui::scale();
-    const Vec2 fromTopLeft = kFirstIconFromTopLeft + Vec2{static_cast<float>(column) * kIconPitch * kIconScale, 0};
-    const Vec2 corner = Vec2{0, ui::windowSize().height} + fromTopLeft * s;
+    // The icons stand side by side, each as wide as it is drawn.
+    const float x = kFirstIconX * s + static_cast<float>(column) * (kIconScale * kIconPitch * s);
+    const Vec2 corner{x, ui::windowSize().height - kIconsBelowTop * s};
     Node* picture = ui::addSprite(this, spriteId, {.at = corner, .anchor = kAnchorBottomLeft, .scale = kIconScale * s});
     // Only a running buff shows, even when the bar is built while the ended stage of the previous state still lives.
     picture->setVisible(false);

@@ -5,7 +5,6 @@
 #include "data/string_manager.h"
 #include "engine/text_format.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/number_display.h"
 #include "flow/achievement_manager.h"
 #include "flow/game.h"
 #include "platform/text/atlas_label.h"
@@ -17,7 +16,8 @@ using namespace platform;
 namespace {
 
 constexpr ui::DigitFont kDigits{"ui/ui_211.png", 14, 15, '/'};
-constexpr int kProgressTextWidth = 180;
+// A longer progress text shrinks to the gauge's width.
+constexpr double kProgressCharactersThatFit = 180.0 / 14;
 constexpr int kFirstRewardIcon = 388;
 constexpr Vec2 kFirstLevelMark{71, 129};
 constexpr Vec2 kLevelMarkStep{45, 0};
@@ -67,7 +67,7 @@ void addReward(Node* board, Asset currency, int amount) {
 void addGauge(Node* board, float percent, const std::string& text) {
     Node* frame = ui::addSprite(board, "ui/ui_385", {.at = {10, 38}});
     ui::addBar(frame, "ui/ui_386", {.at = {0, 22}, .anchor = kAnchorTopLeft})->setPercentage(percent);
-    const float scale = getLabelScale(text, kDigits.cellWidth, kProgressTextWidth);
+    const auto scale = static_cast<float>(std::min(1.0, kProgressCharactersThatFit / static_cast<double>(text.size())));
     ui::addDigits(frame, text, kDigits, {.at = {92, 11}, .anchor = kAnchorCentre, .scale = scale});
 }
 

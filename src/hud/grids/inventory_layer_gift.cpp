@@ -39,7 +39,7 @@ constexpr int kMostStars = 32;
 void addSender(Node* row, const hxGiftData& gift) {
     ui::addSprite(row, "ui/ui_zombie", {.at = {57, 47}, .anchor = kAnchorCentre});
     ui::addLabel(row, gift.nickname == kOperator ? getText("msg_gm") : gift.nickname, kSenderStyle, {.at = {91, 82}});
-    ui::addLabel(row, gift.msg == kOperator ? getText("msg_gm_gift") : gift.msg, kMessageStyle, {.at = {91, 46}});
+    ui::addLabel(row, gift.msg == kOperator ? getText("msg_gm") : gift.msg, kMessageStyle, {.at = {91, 46}});
 }
 
 void addItem(Node* row, const char* iconId, int grade) {
