@@ -84,7 +84,7 @@ void run(Host& host, Window& window) {
 int main(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options = parseOptions({argv, argv + argc}, error);
-    if (!options) return refuse(error, kExitBadUsage);
+    if (!options) return refuse(error + "; see horde --help", kExitBadUsage);
     if (!options->information.empty()) {
         std::fputs(options->information.c_str(), stdout);
         return 0;
