@@ -1,7 +1,6 @@
 #include "flow/game.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
@@ -44,12 +43,12 @@
 
 using namespace platform;
 
-// Created from top to bottom and destroyed from bottom to top, except that the effects, made third, go last.
+// Created from top to bottom and destroyed from bottom to top. The effects come first so that they go last, after
+// the save; nothing depends on when their empty table is made.
 struct hxGame::Managers {
-    std::optional<hxEffectManager> effects;
+    hxEffectManager effects;
     hxSave save;
     hxStringManager strings;
-    bool hasEffects = (effects.emplace(), true);
     hxGameObjectManager gameObjects;
     hxStageManager stages;
     hxItemDataManager items;
@@ -104,7 +103,7 @@ void hxGame::init() {
 
 void hxGame::resetGameData() {
     m_managers->strings.init();
-    m_managers->effects->init(true);
+    m_managers->effects.init(true);
     m_managers->gameObjects.init();
     m_managers->stages.init();
     m_managers->items.init();

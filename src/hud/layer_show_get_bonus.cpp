@@ -42,11 +42,13 @@ bool isCurrency(const hxBonusData& reward) {
 Vec2 getRewardPosition(int index, int count) {
     const float s = ui::scale();
     const Size window = ui::windowSize();
+    // Whole rows: the block of a short list is as high as its rows below the first.
+    const int rowsBelowFirst = (count - 1) / kColumnCount;
+    const int row = index / kColumnCount;
     const float blockHeight =
-        count < kMaxRewards ? kRowPitch * static_cast<float>((count - 1) / kColumnCount) - kRowGap : kFullBlockHeight;
-    const auto row = static_cast<float>(index / kColumnCount);
+        count < kMaxRewards ? kRowPitch * static_cast<float>(rowsBelowFirst) - kRowGap : kFullBlockHeight;
     return {window.width / 2 + kColumnOffsets[index % kColumnCount] * s,
-            (window.height - blockHeight * s) / 2 + kRowPitch * s * row};
+            (window.height - blockHeight * s) / 2 + kRowPitch * s * static_cast<float>(row)};
 }
 
 }  // namespace
