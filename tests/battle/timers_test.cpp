@@ -87,6 +87,7 @@ TEST_F(TimersTest, AHeroComesOnlyWhenCalledWithAFullTimer) {
     defineUnit("hzombie_1", {{"spawn_time_interval", "10"}});
     hxZombieUpgradeData& hero = player().heroZombieUpgradeData[0];
     hero.isOpened = true;
+    hero.setLevel(2);
     startStage();
     hxHeroZombieProgress& timer = *timers().getHeroZombieProgress(0);
 
