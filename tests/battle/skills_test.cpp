@@ -1,5 +1,6 @@
 #include "battle/ai/ai_base.h"
 #include "battle/debuffs/debuff_stun.h"
+#include "battle/skills/game_object_skill.h"
 #include "battle/skills/projectile_active.h"
 #include "battle/skills/touch_weapon.h"
 #include "engine/screen.h"
@@ -218,6 +219,36 @@ TEST_F(SkillTest, AStunningTapUnderTheAttackBuffStunsAllThatItHitsButHurtsOnlyNp
     EXPECT_NE(human->getGameComponent(hxDebuffStun::kName), nullptr);
     EXPECT_NE(tower->getGameComponent(hxDebuffStun::kName), nullptr);
     EXPECT_EQ(zombie->getGameComponent(hxDebuffStun::kName), nullptr);
+}
+
+TEST_F(SkillTest, AShooterInABunkerFiresFromItsSlotAtAnyRangeAndCannotBeFound) {
+    hxGameObjectData bunkerRecord = record("zbuilding_27");
+    bunkerRecord.skills[0].firePosX = 30;
+    bunkerRecord.skills[0].firePosY = -30;
+    const struct {
+        float facing;
+        float slotX;
+    } cases[] = {{1, 226}, {-1, 174}};
+    for (const auto& [facing, slotX] : cases) {
+        hxDefaultObject* bunker = place(bunkerRecord, Faction::Zombie, 200);
+        bunker->setSeeDir({facing, 0});
+        hxDefaultObject* gunner = place(shooter(ProjectileMove::Level), Faction::Zombie, 100);
+        hxDefaultObject* farAway = place("dummy", Faction::Human, 600);
+        const hxGameObjectSkill& gun = *gunner->getGameObjectSkill(0);
+        ASSERT_FALSE(gun.isCanAttack(farAway));
+
+        gunner->setInBunker(true, bunker, 2);
+        EXPECT_EQ(gunner->getPos(), at(slotX, 30)) << facing;
+        EXPECT_EQ(gunner->getDrawPriority(), bunker->getDrawPriority() - 3);
+        EXPECT_TRUE(gun.isCanAttack(farAway));
+        UnitList found;
+        objects().findBasisObjects(hxFactionForSearch::enemiesOf(Faction::Human), {0, 0, 700, 2000}, found);
+        EXPECT_THAT(found, testing::Not(testing::Contains(gunner)));
+
+        gunner->setInBunker(false, nullptr, 0);
+        EXPECT_FALSE(gun.isCanAttack(farAway));
+        EXPECT_TRUE(gunner->isReceiveDamage());
+    }
 }
 
 }  // namespace

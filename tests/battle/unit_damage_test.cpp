@@ -236,4 +236,32 @@ TEST_F(UnitDamageTest, AnUpgradeReachesItsKindAndLeavesTheWounds) {
     EXPECT_GT(other->getMaxHealth(), 200);
 }
 
+TEST_F(UnitDamageTest, ABerserkerFellsEveryEnemyWithinReachHiddenOrNot) {
+    // A human, so that the far reach does not take in the humans' base and end the stage.
+    hxDefaultObject* berserker = place("dummy", Faction::Human, 400);
+    const hxDefaultObject* behind = place("dummy", Faction::Zombie, 210);
+    const hxDefaultObject* justBehind = place("dummy", Faction::Zombie, 175);
+    hxDefaultObject* aboveAhead = place("dummy", Faction::Zombie, 590, 300);
+    aboveAhead->setVisibleToEnemy(false);
+    const hxDefaultObject* justAhead = place("dummy", Faction::Zombie, 625);
+    const hxDefaultObject* comrade = place("dummy", Faction::Human, 420);
+    step();
+    EXPECT_FALSE(behind->isDead());
+
+    // Bodies that reach into the strip count.
+    berserker->setBerserk(true);
+    step();
+    EXPECT_TRUE(behind->isDead());
+    EXPECT_TRUE(aboveAhead->isDead());
+    EXPECT_FALSE(justBehind->isDead());
+    EXPECT_FALSE(justAhead->isDead());
+    EXPECT_FALSE(comrade->isDead());
+    EXPECT_FALSE(berserker->isDead());
+
+    // The far reach goes further ahead only.
+    berserker->killFrontEnemiesForBerserk(true);
+    EXPECT_TRUE(justAhead->isDead());
+    EXPECT_FALSE(justBehind->isDead());
+}
+
 }  // namespace
