@@ -12,9 +12,10 @@ namespace {
 class SoundRequestTest : public BattleTest {
 protected:
     SoundRequestTest() {
-        env.writeResource("sounds.xml", "<resource><sound id='sound/rise' name='rise'/><sound id='sound/bite' name='bite'/>"
-                                        "<sound id='sound/scream' name='scream'/><sound id='sound/fall' name='fall'/>"
-                                        "<sound id='sound/tune' name='tune' type='mp3'/></resource>");
+        env.writeResource("sounds.xml",
+                          "<resource><sound id='sound/rise' name='rise'/><sound id='sound/bite' name='bite'/>"
+                          "<sound id='sound/scream' name='scream'/><sound id='sound/fall' name='fall'/>"
+                          "<sound id='sound/tune' name='tune' type='mp3'/></resource>");
         hxResourceManager::getInstance()->loadResourceFile("sounds.xml", false, true, /*force=*/true);
         hxSave::getInstance()->setUseSound(true);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -38,7 +39,8 @@ private:
 };
 
 TEST_F(SoundRequestTest, UnitsAskForTheirSoundsAsTheyComeStrikeAndDie) {
-    defineUnit("zombie_1", {{"install_sound", "sound/rise"}, {"attack_sound", "sound/bite"}, {"dead_sound", "sound/fall"}});
+    defineUnit("zombie_1",
+               {{"install_sound", "sound/rise"}, {"attack_sound", "sound/bite"}, {"dead_sound", "sound/fall"}});
     defineUnit("victim", {{"health", "5"}, {"dead_sound", "sound/scream"}});
     player().zombieUpgradeData[0].isOpened = true;
     startStage();
@@ -61,8 +63,9 @@ TEST_F(SoundRequestTest, OnlyAWaveIsPlayedAndOnlyWithEffectsOn) {
         bool effectsOn;
         bool asked;
     } cases[] = {
-        {"sound/rise", true, true}, {"sound/bite", false, false}, {"sound/tune", true, false},
-        {"sound/unlisted", true, false}, {"", true, false},
+        {"sound/rise", true, true},  {"sound/bite", false, false},
+        {"sound/tune", true, false}, {"sound/unlisted", true, false},
+        {"", true, false},
     };
     for (const auto& [id, effectsOn, asked] : cases) {
         hxSave::getInstance()->setUseSound(effectsOn);

@@ -100,12 +100,9 @@ TEST_F(TimeTest, EachResetKindHasItsOwnPeriod) {
         const char* checkedAt;
         bool resets;
     } cases[] = {
-        {DungeonReset::Daily, "2016-4-9-99-23-59-59", false},
-        {DungeonReset::Daily, "2016-4-10-100-0-0-0", true},
-        {DungeonReset::Weekly, "2016-4-10-100-0-0-0", false},
-        {DungeonReset::Weekly, "2016-4-15-105-23-59-59", false},
-        {DungeonReset::Weekly, "2016-4-16-106-0-0-0", true},
-        {DungeonReset::Never, "2017-4-16-106-0-0-0", false},
+        {DungeonReset::Daily, "2016-4-9-99-23-59-59", false}, {DungeonReset::Daily, "2016-4-10-100-0-0-0", true},
+        {DungeonReset::Weekly, "2016-4-10-100-0-0-0", false}, {DungeonReset::Weekly, "2016-4-15-105-23-59-59", false},
+        {DungeonReset::Weekly, "2016-4-16-106-0-0-0", true},  {DungeonReset::Never, "2017-4-16-106-0-0-0", false},
     };
     for (const auto& [kind, checkedAt, resets] : cases) {
         hxDungeonData dungeon = getDungeonData(0);
