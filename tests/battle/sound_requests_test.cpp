@@ -1,6 +1,8 @@
 #include <cstdlib>
 
+#include "battle/skills/touch_weapon.h"
 #include "engine/resources/resource_manager.h"
+#include "engine/screen.h"
 #include "platform/audio/audio.h"
 #include "support/battle_test.h"
 
@@ -12,10 +14,12 @@ namespace {
 class SoundRequestTest : public BattleTest {
 protected:
     SoundRequestTest() {
-        env.writeResource("sounds.xml",
-                          "<resource><sound id='sound/rise' name='rise'/><sound id='sound/bite' name='bite'/>"
-                          "<sound id='sound/scream' name='scream'/><sound id='sound/fall' name='fall'/>"
-                          "<sound id='sound/tune' name='tune' type='mp3'/></resource>");
+        env.writeResource(
+            "sounds.xml",
+            "<resource><sound id='sound/rise' name='rise'/><sound id='sound/bite' name='bite'/>"
+            "<sound id='sound/scream' name='scream'/><sound id='sound/fall' name='fall'/>"
+            "<sound id='sound/tune' name='tune' type='mp3'/><sound id='sound/snd_attack_hit_1' name='hit'/>"
+            "<sound id='sound/snd_eat_item' name='eat'/></resource>");
         hxResourceManager::getInstance()->loadResourceFile("sounds.xml", false, true, /*force=*/true);
         hxSave::getInstance()->setUseSound(true);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -94,6 +98,27 @@ TEST_F(SoundRequestTest, AStageStartsItsOwnMusicOrRandomTracksUnlessMusicIsOff) 
     startStage();
     run(2);
     EXPECT_THAT(askedFor(), SizeIs(3));
+}
+
+TEST_F(SoundRequestTest, AStrikingTapAndTheFallOfTheHumansBaseAreHeard) {
+    initAppSizeInfo();
+    const hxDefaultObject* human = place("dummy", Faction::Human, 300);
+    hxTouchWeapon weapon;
+    const auto tap = [&](float travel) {
+        platform::Touch touch;
+        touch.location = map().getScreenPosByMapPos(human->getPos()) - platform::Vec2{travel, 0};
+        weapon.onTouchBegan(touch);
+        touch.location.x += travel;
+        weapon.onTouchEnded(touch);
+    };
+
+    tap(25 * g_defaultScale.x);
+    EXPECT_THAT(askedFor(), IsEmpty()) << "a drag is no tap";
+    tap(0);
+    EXPECT_THAT(askedFor(), ElementsAre("sound/snd_attack_hit_1.wav"));
+
+    kill(stage().getBase(Faction::Human));
+    EXPECT_THAT(askedFor(), ElementsAre("sound/snd_attack_hit_1.wav", "sound/snd_eat_item.wav"));
 }
 
 }  // namespace
