@@ -37,8 +37,11 @@ void hxDungeonProgressData::removeSpawnZombie(int kind) {
 }
 
 void hxDungeonProgressData::resetDungeon(int dungeonType, bool& changed) {
+    resetDungeon(getDungeonData(dungeonType), changed);
+}
+
+void hxDungeonProgressData::resetDungeon(const hxDungeonData& dungeon, bool& changed) {
     changed = false;
-    const hxDungeonData dungeon = getDungeonData(dungeonType);
     if (dungeon.serverRun) return;
 
     const int seconds = lastResetTime.getPassSecondsAfterUTC0();

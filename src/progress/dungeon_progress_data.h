@@ -5,6 +5,8 @@
 
 #include "progress/nm_time_stamp.h"
 
+struct hxDungeonData;
+
 struct hxDungeonProgressData {
     static constexpr int kSpawnSlotCount = 32;
     static constexpr int kFreeSlot = -1;
@@ -24,6 +26,8 @@ struct hxDungeonProgressData {
 
     // Starts a new period when the dungeon's has run out; `changed` tells whether there is something to save.
     void resetDungeon(int dungeonType, bool& changed);
+    // The same by the given description's period, whichever dungeon it is.
+    void resetDungeon(const hxDungeonData& dungeon, bool& changed);
 
     json::Value makeJsonValue() const;
     void initFromJsonValue(const json::Value& value);

@@ -1,5 +1,7 @@
 #include "battle/ai/ai_base.h"
+#include "battle/components/fly_component.h"
 #include "battle/debuffs/debuff_stun.h"
+#include "battle/skills/game_object_skill.h"
 #include "battle/skills/projectile_active.h"
 #include "battle/skills/touch_weapon.h"
 #include "engine/screen.h"
@@ -218,6 +220,80 @@ TEST_F(SkillTest, AStunningTapUnderTheAttackBuffStunsAllThatItHitsButHurtsOnlyNp
     EXPECT_NE(human->getGameComponent(hxDebuffStun::kName), nullptr);
     EXPECT_NE(tower->getGameComponent(hxDebuffStun::kName), nullptr);
     EXPECT_EQ(zombie->getGameComponent(hxDebuffStun::kName), nullptr);
+}
+
+TEST_F(SkillTest, AShooterInABunkerFiresFromItsSlotAtAnyRangeAndCannotBeFound) {
+    hxGameObjectData bunkerRecord = record("zbuilding_27");
+    bunkerRecord.skills[0].firePosX = 30;
+    bunkerRecord.skills[0].firePosY = -30;
+    const struct {
+        float facing;
+        float slotX;
+    } cases[] = {{1, 226}, {-1, 174}};
+    for (const auto& [facing, slotX] : cases) {
+        hxDefaultObject* bunker = place(bunkerRecord, Faction::Zombie, 200);
+        bunker->setSeeDir({facing, 0});
+        hxDefaultObject* gunner = place(shooter(ProjectileMove::Level), Faction::Zombie, 100);
+        hxDefaultObject* farAway = place("dummy", Faction::Human, 600);
+        const hxGameObjectSkill& gun = *gunner->getGameObjectSkill(0);
+        ASSERT_FALSE(gun.isCanAttack(farAway));
+
+        gunner->setInBunker(true, bunker, 2);
+        EXPECT_EQ(gunner->getPos(), at(slotX, 30)) << facing;
+        EXPECT_EQ(gunner->getDrawPriority(), bunker->getDrawPriority() - 3);
+        EXPECT_TRUE(gun.isCanAttack(farAway));
+        UnitList found;
+        objects().findBasisObjects(hxFactionForSearch::enemiesOf(Faction::Human), {0, 0, 700, 2000}, found);
+        EXPECT_THAT(found, testing::Not(testing::Contains(gunner)));
+
+        gunner->setInBunker(false, nullptr, 0);
+        EXPECT_FALSE(gun.isCanAttack(farAway));
+        EXPECT_TRUE(gunner->isReceiveDamage());
+    }
+}
+
+TEST_F(SkillTest, AThrowingBlowTossesTheMovableAroundItsTargetAndHurtsThemOnLanding) {
+    hxGameObjectData thrower = fighter(SkillKind::Melee);
+    thrower.skills[0].throwValue = 1;
+    thrower.skills[0].damageRange = 60;
+    thrower.skills[0].damageTargetCount = 0;
+    thrower.aiType = "noop";  // Strikes only when told to.
+    hxGameObjectData walker = record("dummy");
+    walker.moveSpeed = 60;
+
+    // The blow lands at 300, 30 above the field line.
+    hxDefaultObject* zombie = place(thrower, Faction::Zombie, 270);
+    hxDefaultObject* target = place(walker, Faction::Human, 300);
+    hxDefaultObject* boss = place(walker, Faction::Human, 310);
+    boss->setBoss(true);
+    hxDefaultObject* hidden = place(walker, Faction::Human, 320);
+    hidden->setVisibleToEnemy(false);
+    const struct {
+        const char* what;
+        const hxDefaultObject* unit;
+        bool thrown;
+    } cases[] = {
+        {"target", target, true},
+        {"neighbour", place(walker, Faction::Human, 330), true},
+        {"out of range", place(walker, Faction::Human, 360), false},
+        {"rooted", place("dummy", Faction::Human, 290), false},
+        {"boss", boss, false},
+        {"hidden", hidden, false},
+        {"comrade", place(walker, Faction::Zombie, 305), false},
+    };
+    const auto isThrown = [](const hxDefaultObject* unit) { return unit->isExistGameComponent(hxFlyComponent::kName); };
+
+    zombie->getGameObjectSkill(0)->attackTarget(target);
+    for (const auto& [what, unit, thrown] : cases) {
+        EXPECT_EQ(isThrown(unit), thrown) << what;
+        EXPECT_EQ(unit->getHealth(), 100) << what;
+    }
+    ASSERT_TRUE(runUntil(
+        [&] { return std::ranges::none_of(cases, [&](const auto& test) { return isThrown(test.unit); }); }, 5));
+    EXPECT_GT(target->getPos().x, 330);
+    for (const auto& [what, unit, thrown] : cases) {
+        EXPECT_EQ(unit->getHealth(), thrown ? 90 : 100) << what;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "battle/stage/hero_zombie_progress.h"
 #include "flow/game_result.h"
+#include "progress/nm_time_stamp.h"
 #include "support/battle_test.h"
 
 using namespace platform;
@@ -79,6 +81,74 @@ TEST_F(TimersTest, WhereThePlayerSpawnsByHandNothingComesUncalled) {
     timers().spawnHeroZombie(0);
     timers().spawnHeroZombie(1);
     EXPECT_THAT(fighters(Faction::Zombie), AllOf(SizeIs(2), Each(Property(&hxDefaultObject::getLevel, 5))));
+}
+
+TEST_F(TimersTest, AHeroComesOnlyWhenCalledWithAFullTimer) {
+    defineUnit("hzombie_1", {{"spawn_time_interval", "10"}});
+    hxZombieUpgradeData& hero = player().heroZombieUpgradeData[0];
+    hero.isOpened = true;
+    hero.setLevel(2);
+    startStage();
+    hxHeroZombieProgress& timer = *timers().getHeroZombieProgress(0);
+
+    run(4);
+    timers().spawnHeroZombie(0);
+    EXPECT_THAT(fighters(Faction::Zombie), IsEmpty());
+    EXPECT_NEAR(timer.getRamainSpawnRatio(), 0.4, 0.01);
+
+    // The base never calls a hero of its own accord, and an upgrade reaches the hero before it comes.
+    run(7);
+    EXPECT_THAT(fighters(Faction::Zombie), IsEmpty());
+    hero.setLevel(4);
+    run(0.1f);
+    timers().spawnHeroZombie(0);
+    timers().spawnHeroZombie(0);
+    const UnitList heroes = fighters(Faction::Zombie);
+    ASSERT_THAT(heroes, ElementsAre(Property(&hxDefaultObject::getLevel, 4)));
+    EXPECT_EQ(heroes[0]->getPos().x, stage().getBase(Faction::Zombie)->getPos().x);
+    EXPECT_NEAR(timer.getRemainSpawnTime(), 10, 0.01);
+
+    // Between stages a hero's timer still runs down, where a zombie's stands still.
+    openZombie(0);
+    startStage();
+    removeMap();
+    step(30);
+    EXPECT_NEAR(timer.getRemainSpawnTime(), 9, 0.01);
+    EXPECT_NEAR(timers().getZombieProgress(0)->getRemainSpawnTime(), 2, 0.01);
+}
+
+TEST_F(TimersTest, AHeroCanBeCalledToEitherBase) {
+    defineUnit("hzombie_1", {});
+    for (const Faction faction : {Faction::Zombie, Faction::Human}) {
+        const hxDefaultObject* hero = stage().createHero("hzombie_1", 2, 3, faction, false);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->getPos(), stage().getBase(faction)->getPos());
+        EXPECT_EQ(hero->getFaction(), faction);
+        EXPECT_EQ(hero->getGrade(), 2);
+        EXPECT_EQ(hero->getLevel(), 3);
+    }
+}
+
+TEST_F(TimersTest, TheDungeonsAreLookedAtEveryHalfHourOfTheWallClock) {
+    hxDungeonProgressData& dungeon = player().dungeonProgressData[0];
+    initNMDateData(1000, "2016-4-9-99-23-50-0");
+    dungeon.lastResetTime = getNMTimeStamp();
+    dungeon.playCount = 2;
+
+    // Midnight has passed, but the last look was at the start of the test.
+    initNMDateData(2000, "2016-4-10-100-0-10-0");
+    stepAfterMs(1'799'000);
+    EXPECT_EQ(dungeon.playCount, 2);
+    stepAfterMs(1000);
+    EXPECT_EQ(dungeon.playCount, 0);
+    EXPECT_EQ(lastSave(), 1'800'000);
+
+    // A new run looks at its first frame.
+    dungeon.playCount = 2;
+    initNMDateData(3000, "2016-4-11-101-0-10-0");
+    hxGameProgress::g_lastCheckDungeonResetTime = 0;
+    step();
+    EXPECT_EQ(dungeon.playCount, 0);
 }
 
 TEST_F(TimersTest, WhoGetsTheLastPlaceIsDrawn) {

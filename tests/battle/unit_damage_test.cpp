@@ -236,4 +236,71 @@ TEST_F(UnitDamageTest, AnUpgradeReachesItsKindAndLeavesTheWounds) {
     EXPECT_GT(other->getMaxHealth(), 200);
 }
 
+TEST_F(UnitDamageTest, ABerserkerFellsEveryEnemyWithinReachHiddenOrNot) {
+    // A human, so that the far reach does not take in the humans' base and end the stage.
+    hxDefaultObject* berserker = place("dummy", Faction::Human, 400);
+    const hxDefaultObject* behind = place("dummy", Faction::Zombie, 210);
+    const hxDefaultObject* justBehind = place("dummy", Faction::Zombie, 175);
+    hxDefaultObject* aboveAhead = place("dummy", Faction::Zombie, 590, 300);
+    aboveAhead->setVisibleToEnemy(false);
+    const hxDefaultObject* justAhead = place("dummy", Faction::Zombie, 625);
+    const hxDefaultObject* comrade = place("dummy", Faction::Human, 420);
+    step();
+    EXPECT_FALSE(behind->isDead());
+
+    // Bodies that reach into the strip count.
+    berserker->setBerserk(true);
+    step();
+    EXPECT_TRUE(behind->isDead());
+    EXPECT_TRUE(aboveAhead->isDead());
+    EXPECT_FALSE(justBehind->isDead());
+    EXPECT_FALSE(justAhead->isDead());
+    EXPECT_FALSE(comrade->isDead());
+    EXPECT_FALSE(berserker->isDead());
+
+    // The far reach goes further ahead only.
+    berserker->killFrontEnemiesForBerserk(true);
+    EXPECT_TRUE(justAhead->isDead());
+    EXPECT_FALSE(justBehind->isDead());
+}
+
+TEST_F(UnitDamageTest, AShieldsMarkerShrinksWithEachTapAndTheLastTapBreaksIt) {
+    const auto markerOf = [](const hxDefaultObject* unit) -> const Node* {
+        for (const Node* child : unit->getChildren()) {
+            if (child->getLocalZOrder() == 100) return child;
+        }
+        return nullptr;
+    };
+    // The marker is an animation, which hands its scale on to its frames.
+    const auto scaleOf = [](const Node* marker) { return marker->getChildren().at(0)->getScale(); };
+    // The figure is 40 wide and 60 high.
+    constexpr float kFullScale = 40.0f / 66.0f;
+    const struct {
+        int touchCount;
+        float scaleAfterOneTap;
+    } cases[] = {{3, kFullScale * (1 - 0.9f / 3)}, {4, kFullScale * (1 - 0.8f / 4)}};
+    for (const auto& [touchCount, scaleAfterOneTap] : cases) {
+        hxGameObjectData shield = record("dummy");
+        shield.aiType = "normal";
+        shield.touchKind = "shield_break";
+        shield.touchCount = touchCount;
+        hxDefaultObject* unit = place(shield, Faction::Human, 300);
+        const Node* marker = markerOf(unit);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FLOAT_EQ(scaleOf(marker), kFullScale);
+        EXPECT_EQ(marker->getPosition(), (Vec2{0, 60}));
+
+        unit->setMessage(hxMessage(COMMAND_TOUCH_ME));
+        EXPECT_NEAR(scaleOf(marker), scaleAfterOneTap, 1e-5f) << touchCount;
+        for (int tap = 2; tap < touchCount; ++tap)
+            unit->setMessage(hxMessage(COMMAND_TOUCH_ME));
+        EXPECT_TRUE(marker->isVisible());
+        EXPECT_FALSE(unit->isDead());
+
+        unit->setMessage(hxMessage(COMMAND_TOUCH_ME));
+        EXPECT_TRUE(unit->isDead()) << touchCount;
+        EXPECT_FALSE(marker->isVisible());
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "data/dungeon_data.h"
+#include "progress/dungeon_progress_data.h"
 #include "progress/progress_test.h"
 
 namespace {
@@ -87,6 +89,54 @@ TEST_F(TimeTest, DungeonsResetAtTheServersMidnight) {
     EXPECT_EQ(progress().getRemainEnterDungeonCount(kDaily), 1);
     EXPECT_EQ(progress().dungeonProgressData[kDaily].dungeonProgressLevel, 1);
     EXPECT_EQ(progress().getRemainEnterDungeonCount(kServerRun), 0);
+}
+
+TEST_F(TimeTest, EachResetKindHasItsOwnPeriod) {
+    // The last reset was late on day 99; every period counts from that day's midnight.
+    initNMDateData(1000, "2016-4-9-99-23-50-0");
+    const hxNMTimeStamp lastReset = getNMTimeStamp();
+    const struct {
+        DungeonReset kind;
+        const char* checkedAt;
+        bool resets;
+    } cases[] = {
+        {DungeonReset::Daily, "2016-4-9-99-23-59-59", false}, {DungeonReset::Daily, "2016-4-10-100-0-0-0", true},
+        {DungeonReset::Weekly, "2016-4-10-100-0-0-0", false}, {DungeonReset::Weekly, "2016-4-15-105-23-59-59", false},
+        {DungeonReset::Weekly, "2016-4-16-106-0-0-0", true},  {DungeonReset::Never, "2017-4-16-106-0-0-0", false},
+    };
+    for (const auto& [kind, checkedAt, resets] : cases) {
+        hxDungeonData dungeon = getDungeonData(0);
+        dungeon.resetKind = kind;
+        hxDungeonProgressData record;
+        record.playCount = 3;
+        record.dungeonProgressLevel = 4;
+        record.lastResetTime = lastReset;
+
+        initNMDateData(2000, checkedAt);
+        env.clock.advanceMs(1000);
+        bool changed = !resets;
+        record.resetDungeon(dungeon, changed);
+        EXPECT_EQ(changed, resets) << checkedAt;
+        EXPECT_EQ(record.playCount, resets ? 0 : 3) << checkedAt;
+        EXPECT_EQ(record.dungeonProgressLevel, resets ? 1 : 4) << checkedAt;
+        EXPECT_EQ(record.lastResetTime, resets ? getNMTimeStamp() : lastReset) << checkedAt;
+    }
+}
+
+TEST_F(TimeTest, AWeeklyDungeonWithoutADateOnlyGetsOne) {
+    hxDungeonData weekly = getDungeonData(0);
+    weekly.resetKind = DungeonReset::Weekly;
+    hxDungeonProgressData record;
+    record.playCount = 3;
+    record.dungeonProgressLevel = 4;
+
+    initNMDateData(1000, "2016-4-9-99-23-50-0");
+    bool changed = false;
+    record.resetDungeon(weekly, changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(record.lastResetTime, getNMTimeStamp());
+    EXPECT_EQ(record.playCount, 3);
+    EXPECT_EQ(record.dungeonProgressLevel, 4);
 }
 
 TEST_F(TimeTest, VideosCoolDown) {
