@@ -273,10 +273,10 @@ TEST_F(ManagePages, ATabThatThePageDoesNotHaveIsIgnored) {
     startPlaying();
     openTab(BottomPage::Adventure, 1);
     const Weak<hxWindowManageCommon> shown(&list());
-    auto* stranger = create<MenuItem>(create<Node>(), nullptr, nullptr, MenuItem::Callback{});
+    const Retained<MenuItem> stranger = create<MenuItem>(create<Node>(), nullptr, nullptr, MenuItem::Callback{});
     for (int id : {2, -1}) {
         stranger->setLocalZOrder(id);
-        GameDriver::find<TabbedPage>(g_gameUiBottom.get())->menuCallback(stranger);
+        GameDriver::find<TabbedPage>(g_gameUiBottom.get())->menuCallback(stranger.get());
         game->step();
         EXPECT_EQ(g_selectedAdventurePage, 1);
         EXPECT_TRUE(shown) << "the list was not built again";
