@@ -1,6 +1,7 @@
 #include "data/dungeon_data.h"
 #include "data/item_data_manager.h"
 #include "data/string_manager.h"
+#include "engine/screen.h"
 #include "engine/text_format.h"
 #include "hud/popup_window.h"
 #include "page_test.h"
@@ -9,6 +10,7 @@
 #include "windows/dialogs/game/window_zombie_info.h"
 #include "windows/manage/page_records.h"
 #include "windows/manage/window_common_manage_scroll_view.h"
+#include "windows/manage/window_manage_adventure.h"
 #include "windows/manage/window_manage_adventure_list.h"
 #include "windows/manage/window_manage_building.h"
 #include "windows/manage/window_manage_hero.h"
@@ -254,6 +256,31 @@ TEST_F(ManagePages, ThePagesWithoutAButtonWorkToo) {
     showInPlaceOfCurrentPage<hxWindowManageRegion>();
     EXPECT_TRUE(view().isShownAt(GameDriver::centreOf(*list().getChildren().front())));
     screenshot("page-region");
+}
+
+TEST_F(ManagePages, TheWorldMapIsScaledByTheSmallerScale) {
+    windowSize = {960, 960};  // Wider than the design, so that the two scales differ.
+    startPlaying();
+    ASSERT_NE(g_fillScale.x, g_defaultScale.x);
+    showInPlaceOfCurrentPage<hxWindowManageRegion>();
+    const Node& map = *list().getChildren().front();
+    EXPECT_FLOAT_EQ(map.getScale(), g_defaultScale.x * 640 / 960);
+    EXPECT_FLOAT_EQ(list().getContentSize().width, map.getContentSize().width * map.getScale());
+    screenshot("page-region-wide");
+}
+
+TEST_F(ManagePages, ATabThatThePageDoesNotHaveIsIgnored) {
+    startPlaying();
+    openTab(BottomPage::Adventure, 1);
+    const Weak<hxWindowManageCommon> shown(&list());
+    const Retained<MenuItem> stranger = create<MenuItem>(create<Node>(), nullptr, nullptr, MenuItem::Callback{});
+    for (int id : {2, -1}) {
+        stranger->setLocalZOrder(id);
+        GameDriver::find<TabbedPage>(g_gameUiBottom.get())->menuCallback(stranger.get());
+        game->step();
+        EXPECT_EQ(g_selectedAdventurePage, 1);
+        EXPECT_TRUE(shown) << "the list was not built again";
+    }
 }
 
 TEST(TimeZoneText, HasADecimalOnlyWhereItNeedsOne) {

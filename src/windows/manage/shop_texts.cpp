@@ -1,5 +1,7 @@
 #include "windows/manage/shop_texts.h"
 
+#include <cstddef>
+
 #include "battle/stage/stage_progress.h"
 #include "data/string_manager.h"
 #include "engine/lib.h"
@@ -11,15 +13,18 @@
 
 namespace {
 
+// The longest text that a board of the shop prints, in bytes.
+constexpr std::size_t kShopTextSize = 10'239;
+
 std::string describeAmount(const char* key, long long amount) {
-    return formatText(getText(key), formatAmount(amount));
+    return formatTextWithin(kShopTextSize, getText(key), formatAmount(amount));
 }
 
 std::string describeHearts(const hxShopItem& item) {
     const int bonus = hxStringHelper::parseInt(item.param2);
     if (bonus < 1) return describeAmount("desc_buy_heart", item.buy_size);
-    return formatText(getText("desc_buy_heart_bonus"), formatAmount(item.buy_size), formatAmount(item.buy_size - bonus),
-                      formatAmount(bonus));
+    return formatTextWithin(kShopTextSize, getText("desc_buy_heart_bonus"), formatAmount(item.buy_size),
+                            formatAmount(item.buy_size - bonus), formatAmount(bonus));
 }
 
 std::string describeBonusItems(const hxShopItem& item) {
@@ -28,8 +33,9 @@ std::string describeBonusItems(const hxShopItem& item) {
 
     std::string text = "|" + getText("desc_buy_new_bonus");
     for (std::size_t i = 0; i < gradesAndCounts.size(); i += 2) {
-        text += "|" + formatText(getText("desc_buy_bouns"), hxStringHelper::parseInt(gradesAndCounts[i]),
-                                 hxStringHelper::parseInt(gradesAndCounts[i + 1]));
+        text += "|" + formatTextWithin(kShopTextSize, getText("desc_buy_bouns"),
+                                       hxStringHelper::parseInt(gradesAndCounts[i]),
+                                       hxStringHelper::parseInt(gradesAndCounts[i + 1]));
     }
     return text;
 }
@@ -47,14 +53,14 @@ std::string describeShopItem(const hxShopItem& item) {
         case ShopItemType::Heart: return describeHearts(item) + describeBonusItems(item);
         case ShopItemType::Soul: return describeAmount("desc_buy_soul", item.getBuySoul());
         case ShopItemType::AttackBuff:
-            return formatText(getText("desc_buy_buff_attack"), buffMinutes(item),
-                              static_cast<int>(BUFF_ATTACK_UP_RATIO * 100));
+            return formatTextWithin(kShopTextSize, getText("desc_buy_buff_attack"), buffMinutes(item),
+                                    static_cast<int>(BUFF_ATTACK_UP_RATIO * 100));
         case ShopItemType::SpeedBuff:
-            return formatText(getText("desc_buy_speed_up"), buffMinutes(item),
-                              hxStringHelper::toString(item.getBuffSpeedUpRatio()));
+            return formatTextWithin(kShopTextSize, getText("desc_buy_speed_up"), buffMinutes(item),
+                                    hxStringHelper::toString(item.getBuffSpeedUpRatio()));
         case ShopItemType::ItemDraw:
-            return formatText(getText("desc_buy_draw_item"), getText("title_item_sub_" + item.param1),
-                              getDrawRatioString(item));
+            return formatTextWithin(kShopTextSize, getText("desc_buy_draw_item"),
+                                    getText("title_item_sub_" + item.param1), getDrawRatioString(item));
         case ShopItemType::None: break;
     }
     return "";
@@ -67,7 +73,8 @@ std::string getDrawRatioString(const hxShopItem& item) {
     for (const std::string& ratio : hxLib::Tokenize(item.param4, ";")) {
         if (grade > highest) break;
         if (!text.empty()) text += '|';
-        text += formatText(getText("desc_draw_grade_title"), grade++, hxStringHelper::parseFloat(ratio));
+        text += formatTextWithin(kShopTextSize, getText("desc_draw_grade_title"), grade++,
+                                 hxStringHelper::parseFloat(ratio));
     }
     return text;
 }

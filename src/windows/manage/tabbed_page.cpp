@@ -30,7 +30,9 @@ void TabbedPage::buildTabs(std::span<const char* const> titleKeys) {
         m_tabButtons.push_back(addMenuBox(menu, getText(titleKeys[tab]), tab, corner, g_defaultScale.x,
                                           [this](MenuItem* sender) { menuCallback(sender); }));
     }
-    addChild(menu, kTabBarZ);
+    m_tabBar = create<Layer>();
+    m_tabBar->addChild(menu);
+    addChild(m_tabBar, kTabBarZ);
     setPage(m_selectedTab);
 }
 
@@ -48,6 +50,7 @@ void TabbedPage::setPage(int tab) {
 void TabbedPage::menuCallback(MenuItem* sender) {
     const int tab = sender->getLocalZOrder();
     hxLogger::log(LogLevel::Debug, "%s::menuCallback click=%d", m_name, tab);
+    if (!isTab(tab)) return;
     ui::playSound(ui::kSoundDing);
     setPage(tab);
 }

@@ -27,6 +27,7 @@ protected:
     // Builds a tab for each text key, and shows the one that was chosen last.
     void buildTabs(std::span<const char* const> titleKeys);
     platform::MenuItem* getTabButton(int tab) const { return m_tabButtons[tab]; }
+    bool isTab(int tab) const { return tab >= 0 && tab < std::ssize(m_tabButtons); }
 
 private:
     virtual hxWindowCommonManageScrollView* makeListView() const = 0;
@@ -36,5 +37,6 @@ private:
     int& m_selectedTab;
     int& m_barHeight;
     std::vector<platform::MenuItem*> m_tabButtons;
+    platform::Layer* m_tabBar = nullptr;  // Holds the tabs' menu.
     hxWindowCommonManageScrollView* m_listView = nullptr;
 };

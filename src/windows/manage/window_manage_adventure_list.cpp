@@ -45,7 +45,11 @@ std::string formatTimeZone(int offsetSeconds) {
 }
 
 void hxWindowManageAdventureList::initAdventure(AdventureTab tab) {
-    m_dungeonTypes = tab == AdventureTab::Daily ? std::span<const int>(kDailyDungeons) : kRankedDungeons;
+    switch (tab) {
+        case AdventureTab::Daily: m_dungeonTypes = kDailyDungeons; break;
+        case AdventureTab::Ranked: m_dungeonTypes = kRankedDungeons; break;
+        default: return;
+    }
 
     const int count = static_cast<int>(m_dungeonTypes.size());
     setRowCount(count);

@@ -122,7 +122,8 @@ void hxWindowManageCommon::initCommonBoard(Node* sprite, int board) {
 
 void hxWindowManageCommon::setLevel(int level, int nextLevel, int board) {
     Label& label = *m_levelLabels[board];
-    label.setText(formatText(getText(nextLevel == kNoNextLevel ? "msg_level_max" : "msg_level"), level));
+    label.setText(
+        formatTextWithin(kBoardLineSize, getText(nextLevel == kNoNextLevel ? "msg_level_max" : "msg_level"), level));
     if (level >= kFirstLongLevel) label.setScale(kLongLevelScale);
 }
 

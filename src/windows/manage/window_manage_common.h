@@ -3,6 +3,7 @@
 // payment; a page fills the boards and says what a paid press does.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
 protected:
     // The next level of something that has none.
     static constexpr int kNoNextLevel = -1;
+    // The longest level line or line of a description that a board prints from one format, in bytes.
+    static constexpr std::size_t kBoardLineSize = 1'023;
 
     // Building.
 

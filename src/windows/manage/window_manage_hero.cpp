@@ -45,10 +45,10 @@ void hxWindowManageHero::updateZombieBoardInfo() {
 }
 
 void hxWindowManageHero::updateZombieBoardInfo(int hero) {
+    updateZombieUpgradeInfo(hero);
     const hxZombieUpgradeData& record = heroRecord(hero);
     setIconGrey(hero, !record.isOpened);
     if (record.isOpened) showLevelAndStats(hero, record, heroStats(hero));
-    updateZombieUpgradeInfo(hero);
 }
 
 void hxWindowManageHero::updateZombieUpgradeInfo(int hero) {
@@ -60,10 +60,11 @@ void hxWindowManageHero::doBoardAction(int hero) {
     if (record.isOpened) {
         ui::playSound(ui::kSoundDing);
         record.setLevel(record.getLevel() + 1);
+        updateZombieBoardInfo(hero);
         hxSave::getInstance()->reserveSaveGame();
     } else {
         ui::playSound(ui::kSoundClick);
         record.isOpened = true;
+        updateZombieBoardInfo(hero);
     }
-    updateZombieBoardInfo(hero);
 }

@@ -50,15 +50,19 @@ std::string describeTitle(MainUpgrade upgrade) {
            getText("name_" + getMainUpgradeId(upgrade));
 }
 
+double inTenths(long long value) {
+    return static_cast<float>(value) * 0.1;
+}
+
 // The format of the last level asks for the first value only.
-std::string describeValues(const std::string& format, ValueForm form, long long current, long long next) {
+std::string describeValues(std::size_t limit, const std::string& format, ValueForm form, long long current,
+                           long long next) {
     switch (form) {
-        case ValueForm::Amount: return formatText(format, formatAmount(current), formatAmount(next));
-        case ValueForm::Tenths:
-            return formatText(format, static_cast<float>(current) * 0.1f, static_cast<float>(next) * 0.1f);
+        case ValueForm::Amount: return formatTextWithin(limit, format, formatAmount(current), formatAmount(next));
+        case ValueForm::Tenths: return formatTextWithin(limit, format, inTenths(current), inTenths(next));
         case ValueForm::Integer: break;
     }
-    return formatText(format, static_cast<int>(current), static_cast<int>(next));
+    return formatTextWithin(limit, format, static_cast<int>(current), static_cast<int>(next));
 }
 
 void announceLevelUp(MainUpgrade upgrade) {
@@ -100,6 +104,7 @@ void hxWindowManageMain::updateBoard() {
 }
 
 void hxWindowManageMain::updateMainInfo(int board) {
+    updateMainUpgradeInfo(board);
     const MainUpgrade upgrade = kMainUpgrades[board];
     const std::string id = getMainUpgradeId(upgrade);
     const int level = levelOf(upgrade);
@@ -112,9 +117,9 @@ void hxWindowManageMain::updateMainInfo(int board) {
 
     const long long nextValue = maxed ? current.population : upgradeRowAtLevel(id, nextLevel).population;
     const std::string& format = getText((maxed ? "desc_max_" : "desc_") + id);
-    setDesc(describeTitle(upgrade) + "\n" + describeValues(format, kLooks[board].form, current.population, nextValue),
+    setDesc(describeTitle(upgrade) + "\n" +
+                describeValues(kBoardLineSize, format, kLooks[board].form, current.population, nextValue),
             board);
-    updateMainUpgradeInfo(board);
 }
 
 void hxWindowManageMain::updateMainUpgradeInfo(int board) {

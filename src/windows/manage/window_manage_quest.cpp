@@ -24,11 +24,12 @@ hxQuestUpgradeData& questRecord(int quest) {
     return playerRecord().questUpgradeData[quest];
 }
 
-std::string describeQuest(const std::string& id, const hxGameObjectData& row) {
+// `limit` bounds each line printed from a format.
+std::string describeQuest(std::size_t limit, const std::string& id, const hxGameObjectData& row) {
     const long long perCycle = applyUpgradePercent(row.population, MainUpgrade::QuestIncome);
     const long long perSecond = truncateTo(static_cast<float>(row.population) / row.spawnTimeInterval);
-    return getText("name_" + id) + "\n" + formatText(getText("desc_" + id), formatAmount(perCycle)) + "\n" +
-           formatText(getText("quest_per_sec"), formatAmount(perSecond));
+    return getText("name_" + id) + "\n" + formatTextWithin(limit, getText("desc_" + id), formatAmount(perCycle)) +
+           "\n" + formatTextWithin(limit, getText("quest_per_sec"), formatAmount(perSecond));
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void hxWindowManageQuest::updateQuestInfo(int quest) {
 
     ui::setGrey(m_questIcons[quest], !record.isOpened);
     setLevel(level, level + 1, quest);
-    setDesc(describeQuest(id, row), quest);
+    setDesc(describeQuest(kBoardLineSize, id, row), quest);
 
     hxLayerNpcStatGauage& gauge = *m_cycleGauges[quest];
     gauge.setValueFloat(row.spawnTimeInterval);

@@ -10,7 +10,7 @@ using namespace platform;
 void hxWindowManageRegion::initManage() {
     hxWindowManageCommon::initManage();
     // The map is drawn as wide as the design screen is high.
-    const float scale = g_fillScale.x * kDesignWidth / kDesignHeight;
+    const float scale = g_defaultScale.x * kDesignWidth / kDesignHeight;
     const Node* map = ui::addSprite(this, "ui/world_map", {.anchor = kAnchorTopLeft, .scale = scale});
 
     const Size mapSize = map->getContentSize();

@@ -2,6 +2,7 @@
 
 #include "flow/tutorial.h"
 #include "hud/game_ui_bottom.h"
+#include "platform/widgets/menu_item.h"
 #include "windows/manage/window_common_manage_scroll_view.h"
 #include "windows/manage/window_manage_shop_list.h"
 
@@ -22,7 +23,7 @@ void hxWindowManageShop::initShopMenu() {
 
 void hxWindowManageShop::menuCallback(MenuItem* sender) {
     TabbedPage::menuCallback(sender);
-    if (static_cast<ShopTab>(g_selectedShopPage) == ShopTab::Resources) {
+    if (static_cast<ShopTab>(sender->getLocalZOrder()) == ShopTab::Resources) {
         hxTutorial::getInstance()->showTutorial(g_gameUiBottom.get(), TutorialBit::ShopTab);
     }
 }

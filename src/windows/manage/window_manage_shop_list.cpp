@@ -53,6 +53,7 @@ void hxWindowManageShopList::initShop(ShopTab tab) {
     m_tab = tab;
     for (int id : getShopIds(tab))
         m_items.push_back(hxShop::getInstance()->getShopItem(id));
+    if (m_items.empty()) return;
 
     const int count = static_cast<int>(m_items.size());
     setRowCount(count);

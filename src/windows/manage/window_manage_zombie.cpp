@@ -18,8 +18,11 @@ using namespace platform;
 
 namespace {
 
-// The stat rows, which are the kind's spawn switch. In board units.
-constexpr Rect kSpawnIntervalRect{123, 10, 177, 130};
+// The stat rows, which are the kind's spawn switch. In board units, from the board's lower-left corner.
+constexpr float kSpawnSwitchLeft = 123;
+constexpr float kSpawnSwitchBottom = 10;
+constexpr float kSpawnSwitchRight = 300;
+constexpr float kSpawnSwitchTop = 140;
 
 hxZombieUpgradeData& zombieRecord(int kind) {
     return playerRecord().zombieUpgradeData[kind];
@@ -56,6 +59,9 @@ bool hxWindowManageZombie::isCanOpenZombie(int kind) const {
 
 void hxWindowManageZombie::makeZombieBoard(int kind) {
     addUnitBoard(zombieRecord(kind).getIcon(kind, /*showStars=*/true));
+    const float scale = g_fillScale.x;
+    m_spawnIntervalRect = {kSpawnSwitchLeft * scale, kSpawnSwitchBottom * scale, kSpawnSwitchRight * scale,
+                           kSpawnSwitchTop * scale};
 }
 
 void hxWindowManageZombie::updateZombieBoardInfo() {
@@ -85,7 +91,7 @@ void hxWindowManageZombie::clickBoard(int kind, const CVector2<float>& point) {
         ui::playSound(ui::kSoundDing);
         g_clickedZombieScrollVerticalPosition = m_scrollView->getScrolledPercent();
         hxWindowZombieInfo::make(g_gameUiBottom.get(), kDialogZ, kind);
-    } else if (kSpawnIntervalRect.contains(point / g_fillScale.x)) {
+    } else if (m_spawnIntervalRect.contains(point)) {
         hxLogger::log(LogLevel::Debug, "hxWindowManageZombie::clickBoard click spawn interval %d", kind);
         clickSpawnInterval(kind);
     }

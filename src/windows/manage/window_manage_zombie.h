@@ -23,4 +23,17 @@ private:
     void levelUp(int kind);
     void unlock(int kind);
     void sendExistZombieToUpgradedMessage(int kind) const;
+
+    // Where a tap switches a kind's spawning, from its board's lower-left corner, in pixels. The same on every board.
+    struct SwitchArea {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+        // The edges count as inside.
+        bool contains(const CVector2<float>& point) const {
+            return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
+        }
+    };
+    SwitchArea m_spawnIntervalRect;
 };
