@@ -150,11 +150,11 @@ private:
     static constexpr long long kMostSpriteTiles = 4096;
 
     // A layer works out its quads as it is first drawn, and a tile sprite its corner of the image.
-    static void build(const hxMapData& map) {
+    static void build(const hxMapData& map, bool tileByTile) {
         const Retained<Node> root = create<Node>();
         hxTmxMapCreator::createTmxMap(root.get(), map);
         for (const hxMapLayer& layer : map.layers) {
-            if (static_cast<long long>(layer.getWidth()) * layer.getHeight() <= kMostSpriteTiles)
+            if (tileByTile && static_cast<long long>(layer.getWidth()) * layer.getHeight() <= kMostSpriteTiles)
                 hxTmxMapCreator::createLayer(map, layer, root.get());
         }
         draw(*root);
@@ -164,9 +164,9 @@ private:
         env.writeResource("tile/fuzz.tmx", input);
         hxMapData map;
         if (!map.loadMapDataFromFile("fuzz.tmx")) return;
-        build(map);
+        build(map, /*tileByTile=*/true);
         map.resizeWidth(kStageColumns, /*fill=*/true);
-        build(map);
+        build(map, /*tileByTile=*/false);
         game->step();
         const bool hasPlacedObjects =
             std::ranges::any_of(map.tiles, [](const auto& tile) { return tile.second.isObject; });
