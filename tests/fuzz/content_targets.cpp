@@ -122,6 +122,7 @@ public:
         }
         for (const float dt : {0.03f, 0.5f, 10.0f}) {
             Director::get().stepFrame(dt);
+            draw(scene);
         }
         scene.removeAllChildren();
         resources.clearSpriteDataMap();
@@ -145,14 +146,27 @@ public:
 
 private:
     static constexpr int kStageColumns = 40;
+    // A layer of a real map has a few hundred cells; a sprite for each of a garbled map's could take minutes.
+    static constexpr long long kMostSpriteTiles = 4096;
+
+    // A layer works out its quads as it is first drawn, and a tile sprite its corner of the image.
+    static void build(const hxMapData& map, bool tileByTile) {
+        const Retained<Node> root = create<Node>();
+        hxTmxMapCreator::createTmxMap(root.get(), map);
+        for (const hxMapLayer& layer : map.layers) {
+            if (tileByTile && static_cast<long long>(layer.getWidth()) * layer.getHeight() <= kMostSpriteTiles)
+                hxTmxMapCreator::createLayer(map, layer, root.get());
+        }
+        draw(*root);
+    }
 
     void play(const std::string& input) override {
         env.writeResource("tile/fuzz.tmx", input);
         hxMapData map;
         if (!map.loadMapDataFromFile("fuzz.tmx")) return;
-        hxTmxMapCreator::createTmxMap(create<Node>(), map);
+        build(map, /*tileByTile=*/true);
         map.resizeWidth(kStageColumns, /*fill=*/true);
-        hxTmxMapCreator::createTmxMap(create<Node>(), map);
+        build(map, /*tileByTile=*/false);
         game->step();
         const bool hasPlacedObjects =
             std::ranges::any_of(map.tiles, [](const auto& tile) { return tile.second.isObject; });

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "fuzz/targets.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/director.h"
+#include "platform/scene/node.h"
 
 FuzzTarget::FuzzTarget() {
     namespace fs = std::filesystem;
@@ -19,4 +22,11 @@ std::unique_ptr<FuzzTarget> FuzzTarget::make(std::string_view name) {
     if (name == "resource_list") return makeResourceListTarget();
     if (name == "tile_map") return makeTileMapTarget();
     return nullptr;
+}
+
+void FuzzTarget::draw(platform::Node& root) {
+    platform::Renderer renderer;
+    renderer.beginFrame(platform::Director::get().getWindowSize());
+    root.visit(renderer, {});
+    renderer.endFrame();
 }

@@ -10,6 +10,10 @@
 
 #include "support/test_environment.h"
 
+namespace platform {
+class Node;
+}  // namespace platform
+
 class FuzzTarget {
 public:
     static constexpr std::array<std::string_view, 6> kNames{"save",  "reply",         "request",
@@ -29,6 +33,9 @@ public:
 protected:
     /// The package is a copy of the packed content, which a target may write over.
     FuzzTarget();
+
+    /// With no window, which still works out every quad.
+    static void draw(platform::Node& root);
 
     TestEnvironment env;
 };
