@@ -15,11 +15,14 @@ void sendWelcome(const Exchange& exchange) {
 }
 
 json::Array waiting(const Exchange& exchange) {
-    // "#" is the game's operator, from whom all our gifts come.
+    // "#" is the game's operator, from whom all our gifts come, with a word in the player's language (0 English,
+    // 1 Korean, as the game numbers them).
     return exchange.db.rows(
-        "SELECT CAST(id AS TEXT) AS db_key, '#' AS sender_user_id, '#' AS nickname, '#' AS msg, gift_type, "
+        "SELECT CAST(gifts.id AS TEXT) AS db_key, '#' AS sender_user_id, '#' AS nickname, "
+        "CASE players.lang WHEN 1 THEN '널 위해 파 왔다.' ELSE 'Dug this up for you.' END AS msg, gift_type, "
         "gift_amount, expires_at - ?2 AS expire, ?2 - sent_at AS reg_after "
-        "FROM gifts WHERE user_id = ?1 AND expires_at > ?2 ORDER BY id",
+        "FROM gifts JOIN players ON players.user_id = gifts.user_id "
+        "WHERE gifts.user_id = ?1 AND expires_at > ?2 ORDER BY gifts.id",
         {exchange.userId, exchange.now});
 }
 

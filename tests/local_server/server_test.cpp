@@ -95,6 +95,10 @@ TEST_F(LocalServer, IssuesOneIdAndOneGiftToADeviceAndNeverRepeatsTheId) {
     const Value info = send(NET_CMD_GIFT_LIST, {}, id);
     ASSERT_EQ(info["gift_size"].asInt(), 1);
     EXPECT_EQ(info["gift_list"][0].size(), 8u);
+    EXPECT_EQ(info["gift_list"][0]["nickname"].asString(), "#");
+    EXPECT_EQ(info["gift_list"][0]["msg"].asString(), "Dug this up for you.");
+    send(NET_CMD_UPDATE_USER_INFO, {{"lang", 1}}, id);
+    EXPECT_EQ(send(NET_CMD_GIFT_LIST, {}, id)["gift_list"][0]["msg"].asString(), "널 위해 파 왔다.");
     const Object receipt{{"received_key_list", Array{info["gift_list"][0]["db_key"]}}};
 
     send(NET_CMD_RECEIVE_GIFT, receipt, other);
