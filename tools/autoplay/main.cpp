@@ -18,7 +18,11 @@ using autoplay::AutoPlayer;
 using autoplay::Pacing;
 
 constexpr char kUsage[] =
-    "usage: horde-autoplay [--seed N] [--conquests N] [--player steady|casual|miser] [--package DIR]\n";
+    "usage: horde-autoplay [--seed N] [--conquests N] [--player steady|casual|miser] [--package DIR]\n"
+    "                      [--data-dir DIR] [--stop-at HOURS]\n"
+    "  --data-dir keeps the game's data folder in DIR, a new or empty folder, to be opened with horde --data-dir;\n"
+    "  --stop-at quits the steady player's game after that many hours of play, or at its last conquest if sooner,\n"
+    "  and checks no targets.\n";
 // 2024-03-13 22:00 UTC: a prime day, with an even one soon after, so that every daily dungeon opens.
 constexpr long long kStartTimeMs = 1'710'367'200'000;
 constexpr double kMinute = 60;
@@ -30,6 +34,8 @@ struct Options {
     int conquests = 1;
     std::string_view player = "steady";
     fs::path package;
+    fs::path dataFolder{};  // Empty for a throw-away one.
+    double stopHours = 0;   // Zero plays to the end.
 };
 
 std::optional<Options> parseOptions(int count, char** words) {
@@ -46,12 +52,18 @@ std::optional<Options> parseOptions(int count, char** words) {
             options.player = value;
         } else if (name == "--package") {
             options.package = value;
+        } else if (name == "--data-dir") {
+            options.dataFolder = value;
+        } else if (name == "--stop-at") {
+            options.stopHours = std::atof(value);
+            if (!(options.stopHours > 0)) return {};
         } else {
             return {};
         }
     }
     const bool isKnownPlayer = options.player == "steady" || options.player == "casual" || options.player == "miser";
-    return isKnownPlayer && options.conquests > 0 ? std::optional(options) : std::nullopt;
+    const bool canStop = options.stopHours == 0 || options.player == "steady";
+    return isKnownPlayer && canStop && options.conquests > 0 ? std::optional(options) : std::nullopt;
 }
 
 // Prints figures beside their targets, and remembers a miss.
@@ -141,7 +153,11 @@ bool play(const Options& options, const fs::path& dataFolder) {
     player.pacing().onEvent = printEvent;
 
     Report report;
-    if (options.player == "steady") {
+    if (options.stopHours > 0) {
+        player.playUntil([&] { return std::ssize(player.pacing().conquests) >= options.conquests; },
+                         options.stopHours * kHour);
+        game.close();
+    } else if (options.player == "steady") {
         playSteadily(player, options.conquests, report);
     } else if (options.player == "casual") {
         playCasually(player, game, report);
@@ -164,6 +180,15 @@ int main(int count, char** words) {
     }
     setenv("TZ", "UTC", 1);  // Dungeons open by the local date.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!options->dataFolder.empty()) {
+        std::error_code error;
+        fs::create_directories(options->dataFolder, error);
+        if (error || !fs::is_empty(options->dataFolder, error)) {
+            std::fprintf(stderr, "%s: not a new or empty folder\n", options->dataFolder.c_str());
+            return 2;
+        }
+        return play(*options, options->dataFolder) ? 0 : 1;
+    }
     // The game saves after every stage and purchase, which a disk would slow down.
     const fs::path memory = "/dev/shm";
     std::string dataFolder = (fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "horde-autoplay-XXXXXX";
