@@ -24,6 +24,7 @@ class Child {
 public:
     Child(std::vector<std::string> words, std::filesystem::path output) : m_output(std::move(output)) {
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -81,9 +82,10 @@ void measureProgram(Scorecard& card) {
     const Child server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24"}, folder.path / "display.log");
     const std::string display = "DISPLAY=:" + server.waitForLine(isNumber);
 
+    const std::string program = HORDE_BUILD_DIR "/horde";
     const double start = wallSeconds();
-    const Child game({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HORDE_TRACE_STATES=1",
-                      HORDE_BUILD_DIR "/horde", "--data-dir", folder.path / "data", "--window", "640x960"},
+    const Child game({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HORDE_TRACE_STATES=1", program,
+                      "--data-dir", folder.path / "data", "--window", "640x960"},
                      folder.path / "game.log");
     const bool isPlaying = !game.waitForLine([](const std::string& line) { return line.ends_with("st_game"); }).empty();
     card.atMost("from process start to the play screen", isPlaying ? wallSeconds() - start : NAN, 6, "s");

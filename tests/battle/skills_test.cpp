@@ -179,13 +179,7 @@ TEST_F(SkillTest, OnlyAShortTapOnTheBattlefieldStrikesAndOnlyHumansSuffer) {
     const hxDefaultObject* farHuman = place("dummy", Faction::Human, 400);
     const hxDefaultObject* zombie = place("dummy", Faction::Zombie, 310);
     hxTouchWeapon weapon;
-    const auto tap = [&](float travel) {
-        platform::Touch touch;
-        touch.location = map().getScreenPosByMapPos(human->getPos()) - platform::Vec2{travel, 0};
-        weapon.onTouchBegan(touch);
-        touch.location.x += travel;
-        weapon.onTouchEnded(touch);
-    };
+    const auto tap = [&](float travel) { touch(weapon, *human, travel); };
 
     tap(25 * g_defaultScale.x);
     EXPECT_FALSE(isHurt(human));
@@ -209,11 +203,8 @@ TEST_F(SkillTest, AStunningTapUnderTheAttackBuffStunsAllThatItHitsButHurtsOnlyNp
     const hxDefaultObject* tower = place("watchtower", Faction::Human, 330);
     const hxDefaultObject* zombie = place("dummy", Faction::Zombie, 310);
 
-    platform::Touch touch;
-    touch.location = map().getScreenPosByMapPos(human->getPos());
     hxTouchWeapon weapon;
-    weapon.onTouchBegan(touch);
-    weapon.onTouchEnded(touch);
+    touch(weapon, *human);
 
     EXPECT_EQ(human->getHealth(), 75);
     EXPECT_EQ(tower->getHealth(), 100);

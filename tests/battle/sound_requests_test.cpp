@@ -104,13 +104,7 @@ TEST_F(SoundRequestTest, AStrikingTapAndTheFallOfTheHumansBaseAreHeard) {
     initAppSizeInfo();
     const hxDefaultObject* human = place("dummy", Faction::Human, 300);
     hxTouchWeapon weapon;
-    const auto tap = [&](float travel) {
-        platform::Touch touch;
-        touch.location = map().getScreenPosByMapPos(human->getPos()) - platform::Vec2{travel, 0};
-        weapon.onTouchBegan(touch);
-        touch.location.x += travel;
-        weapon.onTouchEnded(touch);
-    };
+    const auto tap = [&](float travel) { touch(weapon, *human, travel); };
 
     tap(25 * g_defaultScale.x);
     EXPECT_THAT(askedFor(), IsEmpty()) << "a drag is no tap";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "battle/skills/touch_weapon.h"
 #include "data/env_data_manager.h"
 #include "data/game_object_manager.h"
 #include "engine/lib.h"
@@ -225,6 +226,14 @@ hxDefaultObject* BattleTest::place(const std::string& id, Faction faction, float
 
 void BattleTest::kill(hxDefaultObject* unit) {
     unit->setMessage(hxMessage(COMMAND_DEAD));
+}
+
+void BattleTest::touch(hxTouchWeapon& weapon, const hxDefaultObject& target, float travel) {
+    platform::Touch finger;
+    finger.location = map().getScreenPosByMapPos(target.getPos()) - platform::Vec2{travel, 0};
+    weapon.onTouchBegan(finger);
+    finger.location.x += travel;
+    weapon.onTouchEnded(finger);
 }
 
 void BattleTest::run(float seconds) {

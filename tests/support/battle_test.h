@@ -15,6 +15,8 @@
 #include "progress/save.h"
 #include "support/engine_test.h"
 
+class hxTouchWeapon;
+
 /// A battle without the HUD: the hub and the idle timers over a small object sheet, sprites and a map of their own.
 /// The whole field is on screen. Nothing spawns unless a test opens a zombie kind or gives the stage humans.
 ///
@@ -44,6 +46,8 @@ protected:
     static hxDefaultObject* place(const hxGameObjectData& record, Faction faction, float x, float height = 0);
     static hxDefaultObject* place(const std::string& id, Faction faction, float x, float height = 0);
     static void kill(hxDefaultObject* unit);
+    /// A finger that comes down `travel` screen units to the left of the target and lifts on it.
+    static void touch(hxTouchWeapon& weapon, const hxDefaultObject& target, float travel = 0);
 
     /// Steps frames, and the wall clock with them.
     void run(float seconds);

@@ -34,7 +34,7 @@ long long memoryBytes(unsigned long sysinfo::*amount) {
 
 }  // namespace
 
-Device::Device(const DataFolder& folder, MessageBoxes& boxes, DesktopHooks hooks)
+Device::Device(const DataFolder& folder, MessageBoxes& boxes, const DesktopHooks& hooks)
     : m_gameService(m_root, folder, boxes) {
     defineIdentity(folder);
     defineBoxes(boxes);

@@ -19,7 +19,7 @@ struct DesktopHooks {
 
 class Device {
 public:
-    Device(const DataFolder& folder, MessageBoxes& boxes, DesktopHooks hooks);
+    Device(const DataFolder& folder, MessageBoxes& boxes, const DesktopHooks& hooks);
 
 private:
     void defineIdentity(const DataFolder& folder);

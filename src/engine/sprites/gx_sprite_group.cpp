@@ -44,8 +44,8 @@ void hxGxSpriteGroup::setAnchorPoint(platform::Vec2 anchor) {
     forward(&hxGxSprite::setAnchorPoint, anchor);
 }
 
-void hxGxSpriteGroup::setIgnoreAnchorForPosition(bool ignore) {
-    forward(&hxGxSprite::setIgnoreAnchorForPosition, ignore);
+void hxGxSpriteGroup::ignoreAnchorPointForPosition(bool ignore) {
+    forward(&hxGxSprite::ignoreAnchorPointForPosition, ignore);
 }
 
 void hxGxSpriteGroup::setOpacity(std::uint8_t opacity) {

@@ -19,7 +19,7 @@ public:
     void setRotationSkewX(float degrees) override;
     void setRotationSkewY(float degrees) override;
     void setAnchorPoint(platform::Vec2 anchor) override;
-    void setIgnoreAnchorForPosition(bool ignore) override;
+    void ignoreAnchorPointForPosition(bool ignore) override;
     void setOpacity(std::uint8_t opacity) override;
 
     void setFlipX(bool flip) override;

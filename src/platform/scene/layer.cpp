@@ -5,7 +5,7 @@
 namespace platform {
 
 Layer::Layer() {
-    setIgnoreAnchorForPosition(true);
+    ignoreAnchorPointForPosition(true);
     Node::setAnchorPoint(kAnchorCentre);
     Node::setContentSize(Director::get().getWindowSize());
 }

@@ -66,7 +66,7 @@ public:
     virtual void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
     virtual Vec2 getAnchorPoint() const { return m_anchor; }
     /// Places the box by its lower-left corner; it still turns and scales about the anchor.
-    virtual void setIgnoreAnchorForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
+    virtual void ignoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorForPosition = ignore; }
 
     virtual void setScale(float scale) { m_scale = {scale, scale}; }
     virtual void setScale(float x, float y) { m_scale = {x, y}; }
