@@ -33,8 +33,13 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing${as_root:+ through sudo}: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    if ! "${as_root[@]}" apt-get update -qq ||
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        # sudo may refuse a user who is not in the sudoers file; say what root has to do instead.
+        echo "Horde could not install these Debian packages: ${missing[*]}" >&2
+        echo "As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
 }
 
 # build PRESET [TARGET...]: everything, unless targets are named.
