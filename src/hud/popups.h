@@ -18,6 +18,12 @@ public:
     bool isAccepted(int popupId, int buttonIndex) const {
         return popupId == m_popupId && buttonIndex == hxPopupWindowListener::kFirstButton;
     }
+    /// The same, and an answer to this question, whichever it is, forgets it.
+    bool settle(int popupId, int buttonIndex) {
+        if (popupId != m_popupId) return false;
+        m_popupId = kNoPopup;
+        return buttonIndex == hxPopupWindowListener::kFirstButton;
+    }
 
 private:
     int m_popupId = kNoPopup;

@@ -56,7 +56,8 @@ protected:
 
         std::vector<Label*> texts = GameDriver::findAll<Label>(dialog);
         std::erase_if(texts, [](const Label* label) {
-            return !dynamic_cast<Layer*>(label->getParent()) || label->getLocalZOrder() != 1;
+            const int z = label->getLocalZOrder();
+            return !dynamic_cast<Layer*>(label->getParent()) || z < 0 || z > hxWindowCommon::kRaisedTextZ;
         });
         for (auto text = texts.begin(); text != texts.end(); ++text) {
             Rect ink = getInkRect(**text);

@@ -145,6 +145,9 @@ TEST_F(GameDialogs, AnItemIsSoldOnlyUnwornAndAfterAYes) {
 
     pressIn<hxWindowItemInfo>(hxWindowItemInfo::kSell);
     pressIn<hxPopupWindow>(kNo);
+    for (int popup = 1; popup < 1000; ++popup) {  // A late yes to the question that was answered.
+        if (auto* dialog = shown<hxWindowItemInfo>()) dialog->clickPopupWindow(popup, kYes, nullptr);
+    }
     EXPECT_EQ(progress().getItemInventorySize(), 1);
 
     pressIn<hxWindowItemInfo>(hxWindowItemInfo::kSell);
@@ -214,6 +217,35 @@ TEST_F(GameDialogs, ReachedLevelsAreClaimedInOrderOneToATap) {
     game->pressBack();
     EXPECT_TRUE(isSaveReserved());
 }
+
+// At the narrower width the left and right edges of the claim button are lost to rounding, unless they are compared
+// in window pixels.
+class ClaimButton : public GameDialogs, public testing::WithParamInterface<float> {};
+
+TEST_P(ClaimButton, ReachesToItsVeryEdges) {
+    windowSize = {GetParam(), 960};
+    startPlaying();
+    hxAchievementManager& achievements = *hxAchievementManager::getInstance();
+    const hxAchievementData first = achievements.getAchievementData(achievements.getAchievementIndexList().front());
+    hxSave::getInstance()->setAchievementProgress(first.id, first.levels.back().target);
+    openAchievements();
+    auto* grid = shown<hxInventoryCommonLayer>();
+    const float k = 0.96f * ui::scale();
+
+    const struct {
+        float x, y;
+        bool claims;
+    } kTaps[] = {{200, 40, false}, {201, 40, true}, {300, 40, true}, {301, 40, false},
+                 {250, 0, true},   {250, 80, true}, {250, 81, false}};
+    for (const auto& [x, y, claims] : kTaps) {
+        SCOPED_TRACE(formatText("%g, %g", x, y));
+        const int taken = hxSave::getInstance()->getAchievmentReceivedRewardLevel(first.id);
+        shown<hxWindowAchievement>()->selectInventory(grid, 0, true, Vec2{x, y} * k);
+        EXPECT_EQ(hxSave::getInstance()->getAchievmentReceivedRewardLevel(first.id) - taken, claims ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ClaimButton, testing::Values(640.0f, 609.0f));
 
 // ---- Dungeons ----
 
@@ -330,6 +362,18 @@ TEST_F(AwayReward, OpenQuestsPayForWholeCyclesOfThreeDaysAtMost) {
         EXPECT_TRUE(says<hxWindowRewardPassTime>("msg_000007", number_fmt(souls, ',')));
     }
 
+    // Near the top every count stops there, and the text still tells the whole gain.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    quest.progressTime = 1;
+    progress().asset.setValue(Asset::Soul, kMost - pay);
+    progress().killedPopulation = kMost - 1;
+    progress().gamePlayStatistics.total_soulGainByQuest = kMost - 2 * pay;
+    settle(5 * cycle);
+    EXPECT_EQ(wallet(Asset::Soul), kMost);
+    EXPECT_EQ(progress().killedPopulation, kMost);
+    EXPECT_EQ(progress().gamePlayStatistics.total_soulGainByQuest, kMost);
+    EXPECT_TRUE(says<hxWindowRewardPassTime>("msg_000007", number_fmt(5 * pay, ',')));
+
     // Taking a cycle off so large a float changes nothing, and would go on for ever.
     quest.progressTime = 1e20f;
     const long long before = wallet(Asset::Soul);
@@ -366,6 +410,28 @@ TEST_F(AwayReward, DailyVisitsPayAWeekOfHeartsAndAMissedDayStartsOver) {
     EXPECT_EQ(heartsAfter(60), 0);
     EXPECT_EQ(heartsAfter(2 * kSecondsPerDay), 2);
     EXPECT_EQ(progress().continuationConnectDay, 1);
+}
+
+TEST_F(AwayReward, AStreakGrowsByOneDayAndAnyCountFallsOnADayOfTheWeek) {
+    startPlaying();
+    const struct {
+        int days;
+        int hearts;
+    } kCases[] = {{0, 2}, {5, 8}, {6, 10}, {7, 2}, {-3, 6}, {std::numeric_limits<int>::max() - 1, 2}};
+    for (const auto& [days, hearts] : kCases) {
+        SCOPED_TRACE(days);
+        progress().continuationConnectDay = days;
+        progress().checkDailyConnectionTime = getNMTimeStamp();
+        --progress().checkDailyConnectionTime.dateData.yday;  // Yesterday.
+        const long long before = wallet(Asset::Heart);
+        settle(60);
+        EXPECT_EQ(progress().continuationConnectDay, days + 1);
+        EXPECT_EQ(wallet(Asset::Heart) - before, hearts);
+    }
+    // The count stops at its top.
+    --progress().checkDailyConnectionTime.dateData.yday;  // Yesterday.
+    settle(60);
+    EXPECT_EQ(progress().continuationConnectDay, std::numeric_limits<int>::max());
 }
 
 TEST_F(AwayReward, ClosingItStartsTheGameButARestartDoesNot) {

@@ -25,7 +25,6 @@ constexpr int kExplanationZ = 10;
 constexpr hxColorF kExplanationColor{0, 0, 0, 1};
 constexpr Vec2 kPricePosition{417, 104};
 
-constexpr int kTextZ = 1;
 constexpr int kTimeTagZ = 100;
 
 }  // namespace
@@ -105,10 +104,11 @@ Menu* hxWindowCommon::addUpgradeButton(int id, MenuCallback callback, bool enabl
 
 // ---- Content ----
 
-Label* hxWindowCommon::addText(const std::string& text, ui::TextStyle style, Vec2 at, Vec2 anchor, Node* parent) {
+Label* hxWindowCommon::addText(const std::string& text, ui::TextStyle style, Vec2 at, Vec2 anchor, Node* parent,
+                               int zOrder) {
     if (style.outline.width <= 0) style.outline = ui::kBlackOutline;
     return ui::addLabel(parent ? parent : this, text, style.scaled(),
-                        {.at = fromFrame(at.x, at.y), .anchor = anchor, .z = kTextZ});
+                        {.at = fromFrame(at.x, at.y), .anchor = anchor, .z = zOrder});
 }
 
 void hxWindowCommon::addDivider(float y) {

@@ -28,6 +28,9 @@ public:
     static constexpr int kCancelButtonId = 10000;
     static constexpr int kOkButtonId = 10001;
     static constexpr float kNoPrice = -1;
+    /// Texts lie above the frame; some dialogs raise a few of them further, or sink them to the frame's level.
+    static constexpr int kTextZ = 1;
+    static constexpr int kRaisedTextZ = 2;
 
     /// Creates the dialog, hands `args` to its `initWindow` and adds it to the parent.
     template <class Dialog, class... Args>
@@ -103,7 +106,8 @@ protected:
 
     /// Outlined in black unless the style has an outline of its own.
     platform::Label* addText(const std::string& text, ui::TextStyle style, platform::Vec2 at,
-                             platform::Vec2 anchor = platform::kAnchorTopLeft, Node* parent = nullptr);
+                             platform::Vec2 anchor = platform::kAnchorTopLeft, Node* parent = nullptr,
+                             int zOrder = kTextZ);
     void addDivider(float y);
     hxMenuItemSprite* addFrameButton(Node* face, int id, platform::Vec2 at, MenuCallback callback,
                                      Node* parent = nullptr);

@@ -154,21 +154,22 @@ void hxWindowConfig::updateConfig() {
 }
 
 void hxWindowConfig::menuCallback(int id) {
+    // The about button closes the dialog inside `apply`, which may destroy it; only static work follows then.
+    const bool closes = id == kAbout;
     apply(static_cast<Button>(id));
     ui::playSound(ui::kSoundDing);
     hxSave::getInstance()->saveConfig();
-    if (id == kAbout) {
-        closeWindow();
-    } else {
-        updateConfig();
-    }
+    if (!closes) updateConfig();
 }
 
 // A switch's button tells its present state, so pressing "on" turns it off.
 void hxWindowConfig::apply(Button button) {
     hxSave& save = *hxSave::getInstance();
     switch (button) {
-        case kAbout: showAbout(); break;
+        case kAbout:
+            showAbout();
+            closeWindow();
+            break;
         case kMusicOn:
             save.setUseBgm(false);
             hxBGM::getInstance()->pause();

@@ -24,9 +24,7 @@ namespace {
 
 constexpr int kShortestNickname = 4;
 constexpr int kLongestNickname = 12;
-constexpr int kMostShownOnStone = 13;
 constexpr int kMostQuoted = 60;
-constexpr float kStoneY = -84;
 constexpr float kInputY = -110;
 constexpr char kCursor[] = "|";
 constexpr float kBlinkSeconds = 0.5f;
@@ -58,12 +56,8 @@ void hxWindowInputNickname::initWindow() {
     addCancelButton(callback);
     addText(formatText(getText("msg_000058"), kShortestNickname, kLongestNickname),
             {.size = 22, .area = {kTextWidth, 96}, .outline = ui::kGreyOutline}, {kMargin, -50});
-    ui::addSprite(this, "ui/name_stone", {.at = fromFrame(kCentreX, kStoneY), .scale = ui::scale()});
-    m_inputLabel =
-        addText(kCursor, {.size = 26, .area = {512, 230}, .align = HAlign::Center, .outline = ui::kGreyOutline},
-                {kCentreX, kInputY}, kAnchorTop);
-    m_cursorWidth = m_inputLabel->getTextSize().width;
-    m_inputLabel->setText("");
+    m_inputLabel = addText("", {.size = 26, .area = {512, 230}, .align = HAlign::Center, .outline = ui::kGreyOutline},
+                           {kCentreX, kInputY}, kAnchorTop);
     scheduleUpdate();
 }
 
@@ -113,10 +107,9 @@ bool hxWindowInputNickname::onTextFieldDraw(TextField& /*field*/) {
 }
 
 void hxWindowInputNickname::updateTextInputBox() {
-    const std::string typed = showEnd(m_field->getText() + m_field->getComposition(), kMostShownOnStone);
+    // What the input method is still putting together shows too, as it would in the field itself.
+    const std::string typed = m_field->getText() + m_field->getComposition();
     m_inputLabel->setText(m_isCursorShown ? typed + kCursor : typed);
-    // The label is centred, and the letters must stand still while the cursor blinks.
-    m_inputLabel->setPosition(fromFrame(kCentreX, kInputY) + Vec2{m_isCursorShown ? m_cursorWidth / 2 : 0, 0});
 }
 
 void hxWindowInputNickname::menuCallback(int id) {

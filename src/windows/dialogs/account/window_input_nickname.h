@@ -63,7 +63,6 @@ private:
 
     platform::TextField* m_field = nullptr;  // Above the window's edge; the label shows what it holds.
     platform::Label* m_inputLabel = nullptr;
-    float m_cursorWidth = 0;
     float m_cursorSeconds = 0;
     bool m_isCursorShown = true;
     std::string m_wish;

@@ -71,9 +71,12 @@ std::string hxWindowRankingNormal::getScoreTitle() const {
 
 void hxWindowRankingNormal::initRankingList() {
     const ui::TextStyle header{.size = 20, .color = kPaper, .area = {256, 100}, .outline = ui::kGreyOutline};
-    addText(getText("rank_order"), header, {kOrderX, kHeaderY});
-    addText(getText("rank_name"), header, {kNameX, kHeaderY});
-    addText(getScoreTitle(), header, {kScoreX, kHeaderY});
+    const auto addHeader = [&](const std::string& text, float x) {
+        addText(text, header, {x, kHeaderY}, kAnchorTopLeft, nullptr, kRaisedTextZ);
+    };
+    addHeader(getText("rank_order"), kOrderX);
+    addHeader(getText("rank_name"), kNameX);
+    addHeader(getScoreTitle(), kScoreX);
 
     const hxGameProgressData& player = playerRecord();
     const json::Array& leaders = g_rankingData.asArray();
@@ -101,7 +104,7 @@ void hxWindowRankingNormal::showRanking(int row, bool isMe, int order, const std
                  .area = {width, 30},
                  .vAlign = VAlign::Center,
                  .outline = ui::kGreyOutline},
-                {x, kFirstRowY - kRowHeight * static_cast<float>(row)});
+                {x, kFirstRowY - kRowHeight * static_cast<float>(row)}, kAnchorTopLeft, nullptr, kRaisedTextZ);
     };
     const bool isNameless = nickname.empty() || nickname == "#";
     addCell(std::to_string(order), kOrderX, order > kLargestPlainOrder, 0);

@@ -17,39 +17,44 @@ using namespace platform;
 namespace {
 
 constexpr float kRefreshSeconds = 0.25f;
-constexpr float kGradeIconScale = 0.6f;
+constexpr double kGradeIconScale = 0.6;
 constexpr float kProfileX = 153;
 constexpr float kDividerY = -156;
 constexpr float kFirstRowY = -161;
 constexpr float kRowHeight = 23;
 
+// The rows of the two blocks in order: a title, or the place of one of the values below.
 struct Row {
-    std::string text;
-    bool isTitle = false;
+    const char* titleKey;
+    int zOrder;
 };
+constexpr int kTextZ = hxWindowCommon::kTextZ;
+constexpr int kRaised = hxWindowCommon::kRaisedTextZ;
+constexpr Row kRows[] = {{"msg_000022", kTextZ}, {nullptr, kRaised},     {nullptr, kRaised}, {nullptr, kRaised},
+                         {nullptr, kTextZ},      {nullptr, kTextZ},      {nullptr, kTextZ},  {nullptr, kTextZ},
+                         {nullptr, kTextZ},      {"msg_000072", kTextZ}, {nullptr, kRaised}, {nullptr, kTextZ},
+                         {nullptr, kTextZ}};
 
-Row amount(const char* key, long long value) {
-    return {formatText(getText(key), number_fmt(value, ','))};
+std::string amount(const char* key, long long value) {
+    return formatText(getText(key), number_fmt(value, ','));
 }
 
-Row duration(const char* key, const hxNMTimeStamp& since) {
-    return {formatText(getText(key), getSmallTimeString(since.getPassSeconds()))};
+std::string duration(const char* key, const hxNMTimeStamp& since) {
+    return formatText(getText(key), getSmallTimeString(since.getPassSeconds()));
 }
 
-std::vector<Row> listStatistics() {
+std::vector<std::string> listStatistics() {
     const hxGamePlayStatistics& all = playerRecord().gamePlayStatistics;
-    return {{getText("msg_000022"), true},
-            amount("msg_000013", playerRecord().conquerCount),
-            {formatText(getText("msg_000019"), all.maxProgressStage)},
-            {formatText(getText("msg_000020"),
-                        all.minConquerTime < 0 ? std::string("--") : getSmallTimeString(all.minConquerTime))},
+    return {amount("msg_000013", playerRecord().conquerCount),
+            formatText(getText("msg_000019"), all.maxProgressStage),
+            formatText(getText("msg_000020"),
+                       all.minConquerTime < 0 ? std::string("--") : getSmallTimeString(all.minConquerTime)),
             duration("msg_000014", playerRecord().startGameTime),
             amount("msg_000023", saturatingAdd(saturatingAdd(all.total_soulGainByBattle, all.total_soulGainByQuest),
                                                all.total_soulGainByShop)),
             amount("msg_000010", all.total_soulGainByBattle),
             amount("msg_000015", all.total_soulGainByQuest),
             amount("msg_000024", all.total_killed_npc[Faction::Human]),
-            {getText("msg_000072"), true},
             duration("msg_000069", playerRecord().startConquerTime),
             amount("msg_000010", all.current_soulGainByBattle),
             amount("msg_000015", all.current_soulGainByQuest)};
@@ -72,14 +77,17 @@ void hxWindowUserInfo::initUserInfo() {
 }
 
 void hxWindowUserInfo::initShowUserInfo() {
-    ui::addSprite(
-        this, getBigIconIdByUserGrade(playerRecord().userGrade),
-        {.at = fromFrame(kMargin, -36), .anchor = kAnchorTopLeft, .scale = kGradeIconScale * ui::scale(), .z = 2});
+    ui::addSprite(this, getBigIconIdByUserGrade(playerRecord().userGrade),
+                  {.at = fromFrame(kMargin, -36),
+                   .anchor = kAnchorTopLeft,
+                   .scale = static_cast<float>(static_cast<double>(ui::scale()) * kGradeIconScale),
+                   .z = kRaisedTextZ});
     addText(formatText(getText("msg_000055"), playerRecord().userId), {.size = 20, .area = {kTextWidth, 96}},
             {kProfileX, -46});
-    m_nicknameLabel = addText("", {.size = 20, .area = {560, 128}}, {kProfileX, -76});
+    m_nicknameLabel =
+        addText("", {.size = 20, .area = {560, 128}}, {kProfileX, -76}, kAnchorTopLeft, nullptr, kRaisedTextZ);
     addText(formatText(getText("msg_000045"), std::to_string(playerRecord().userGrade)), {.size = 20},
-            {kProfileX, -106});
+            {kProfileX, -106}, kAnchorTopLeft, nullptr, kRaisedTextZ);
     updateNickname();
     if (playerRecord().nickname.empty()) {
         m_nicknameButton = addFrameButton(makeUiButton(UiButton::InputNickname), kNicknameButtonId, {364, -84},
@@ -96,12 +104,15 @@ void hxWindowUserInfo::updateNickname() {
 void hxWindowUserInfo::initShowStatistics() {
     addDivider(kDividerY);
     float y = kFirstRowY;
-    for (const Row& row : listStatistics()) {
-        m_statisticsLabels.push_back(addText(
-            row.text, {.size = 18, .color = row.isTitle ? kPaper : kWhite, .area = {560, 128}, .align = HAlign::Center},
-            {kCentreX, y}, kAnchorTop));
+    for (const Row& row : kRows) {
+        const ui::TextStyle style{
+            .size = 18, .color = row.titleKey ? kPaper : kWhite, .area = {560, 128}, .align = HAlign::Center};
+        Label* label = addText(row.titleKey ? getText(row.titleKey) : std::string(), style, {kCentreX, y}, kAnchorTop,
+                               nullptr, row.zOrder);
+        if (!row.titleKey) m_statisticsLabels.push_back(label);
         y -= kRowHeight;
     }
+    updateStatistics(0);
 }
 
 void hxWindowUserInfo::updateStatistics(float dt) {
@@ -109,9 +120,9 @@ void hxWindowUserInfo::updateStatistics(float dt) {
     if (m_secondsToRefresh > 0) return;
     m_secondsToRefresh = kRefreshSeconds;
 
-    const std::vector<Row> rows = listStatistics();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        m_statisticsLabels[i]->setText(rows[i].text);
+    const std::vector<std::string> values = listStatistics();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        m_statisticsLabels[i]->setText(values[i]);
     }
 }
 

@@ -13,7 +13,17 @@ namespace {
 constexpr float kBoardScale = 0.96f;
 constexpr Vec2 kCellSize{300, 208};
 constexpr Vec2 kListSize{600, 430};
-constexpr Rect kClaimButton{201, 0, 99, 80};  // On the board.
+// The claim button on the board, in design units from the board's lower-left corner.
+constexpr float kClaimLeft = 201;
+constexpr float kClaimRight = 300;
+constexpr float kClaimTop = 80;
+
+// Compared in window pixels, so that a tap on the very edge counts at every window size.
+bool isOnClaimButton(const CVector2<float>& posInCell) {
+    const float k = kBoardScale * ui::scale();
+    return posInCell.x >= kClaimLeft * k && posInCell.x <= kClaimRight * k && posInCell.y >= 0 &&
+           posInCell.y <= kClaimTop * k;
+}
 
 }  // namespace
 
@@ -49,7 +59,7 @@ void hxWindowAchievement::selectInventory(hxInventoryCommonLayer* grid, int cell
     if (cellIndex < 0 || !byTouch) return;
     hxLogger::log(LogLevel::Debug, "hxWindowAchievement::selectInventory pos %d, %d", static_cast<int>(posInCell.x),
                   static_cast<int>(posInCell.y));
-    if (!kClaimButton.contains(posInCell / (kBoardScale * ui::scale()))) return;
+    if (!isOnClaimButton(posInCell)) return;
 
     hxLogger::log(LogLevel::Debug, "hxWindowAchievement::selectInventory click button");
     acceptAchievementReward(static_cast<int>(m_ids[cellIndex]));

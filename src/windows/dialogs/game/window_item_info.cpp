@@ -6,6 +6,7 @@
 #include "data/string_manager.h"
 #include "hud/game_ui_bottom.h"
 #include "hud/layer_show_get_bonus.h"
+#include "progress/language.h"
 #include "progress/save.h"
 #include "windows/dialogs/widget_builders.h"
 
@@ -40,8 +41,9 @@ const hxItemInventoryData& hxWindowItemInfo::item() const {
 
 void hxWindowItemInfo::initItemInfo() {
     if (item().getItemData().index < 0) return;
-    addText(item().getDesc(!ui::isEnglish()),
-            {.size = ui::isEnglish() ? 18 : 20, .area = {400, 0}, .vAlign = VAlign::Center}, {144, -74}, kAnchorLeft);
+    const bool isKorean = hxSave::getInstance()->getLanguage() == kLanguageKorean;
+    addText(item().getDesc(isKorean), {.size = isKorean ? 20 : 18, .area = {400, 0}, .vAlign = VAlign::Center},
+            {144, -74}, kAnchorLeft);
     addText(getText("desc_item_info"), {.size = 22, .color = kGreen, .area = {kNoteWidth, 96}}, {kMargin, -140});
     addText(getText("desc_item_info_1") + "|" + getText("desc_item_sell_0"),
             {.size = 22, .color = kYellow, .area = {kNoteWidth, 0}}, {kMargin, -224});
@@ -93,7 +95,7 @@ void hxWindowItemInfo::clickSellItem() {
 }
 
 void hxWindowItemInfo::clickPopupWindow(int popupId, int buttonIndex, void* /*userData*/) {
-    if (m_sellQuestion.isAccepted(popupId, buttonIndex)) doSellItem();
+    if (m_sellQuestion.settle(popupId, buttonIndex)) doSellItem();
 }
 
 void hxWindowItemInfo::doSellItem() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "data/game_object_data.h"
 #include "data/string_manager.h"
@@ -78,21 +79,19 @@ void hxWindowRewardPassTime::doRewardPassTime(int quest) {
     const float cycle = data.spawnTimeInterval;
     record.progressTime += static_cast<float>(std::min(m_awaySeconds, MAX_AWAY_AUTO_TIME_HOUR * kSecondsPerHour));
 
-    // The second test ends the loop for a cycle that is 0, or too short to make a difference to the float.
-    long long completions = 0;
-    for (; record.progressTime > cycle && record.progressTime - cycle < record.progressTime; ++completions) {
-        record.progressTime -= cycle;
-    }
-
     hxSave& save = *hxSave::getInstance();
     const float ratio = static_cast<float>(save.getMainUpgradeValue(MainUpgrade::QuestIncome, false)) * 0.01f;
-    const long long earned = saturatingMultiply(truncateTo(static_cast<float>(data.population) * ratio), completions);
-    const long long wallet = save.getAsset(Asset::Soul);
-    save.addAsset(Asset::Soul, saturatingAdd(wallet, earned) - wallet);
-    raise(playerRecord().killedPopulation, earned);
-    raise(m_awaySouls, earned);
-    raise(playerRecord().gamePlayStatistics.current_soulGainByQuest, earned);
-    raise(playerRecord().gamePlayStatistics.total_soulGainByQuest, earned);
+    // The second test ends the loop for a cycle that is 0, or too short to make a difference to the float.
+    while (record.progressTime > cycle && record.progressTime - cycle < record.progressTime) {
+        record.progressTime -= cycle;
+        const long long reward = truncateTo(static_cast<float>(data.population) * ratio);
+        raise(playerRecord().killedPopulation, reward);
+        const long long wallet = save.getAsset(Asset::Soul);
+        save.addAsset(Asset::Soul, saturatingAdd(wallet, reward) - wallet);
+        raise(m_awaySouls, reward);
+        raise(playerRecord().gamePlayStatistics.current_soulGainByQuest, reward);
+        raise(playerRecord().gamePlayStatistics.total_soulGainByQuest, reward);
+    }
 }
 
 void hxWindowRewardPassTime::checkContinusConnectionAndReward() {
@@ -105,8 +104,15 @@ void hxWindowRewardPassTime::checkContinusConnectionAndReward() {
         days = 0;
         return;
     }
-    days = sinceThatMidnight < 2 * kSecondsPerDay ? std::max(days, 0) + 1 : 1;
-    m_streakDay = (days - 1) % static_cast<int>(kStreakHearts.size()) + 1;
+    if (sinceThatMidnight >= 2 * kSecondsPerDay) {
+        days = 1;
+    } else if (days < std::numeric_limits<int>::max()) {
+        ++days;
+    }
+    // A count that a damaged save left below 0 still lands on a day of the week.
+    const int week = static_cast<int>(kStreakHearts.size());
+    m_streakDay = ((days % week) + week) % week;
+    if (m_streakDay == 0) m_streakDay = week;
     m_streakHearts = kStreakHearts[m_streakDay - 1];
     hxSave::getInstance()->addAsset(Asset::Heart, m_streakHearts);
 }

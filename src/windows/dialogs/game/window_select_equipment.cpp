@@ -29,6 +29,8 @@ constexpr float kMarkScale = 0.8f;
 constexpr Vec2 kCellSize{110, 104};
 constexpr Vec2 kGridSize{551, 230};
 constexpr Vec2 kCostTagCorner{602, 22};  // In the explanation box.
+constexpr float kEquipButtonX = 245;
+constexpr float kLevelUpButtonX = 435;
 
 bool isAtMaxLevel(const hxItemInventoryData& item) {
     return item.getItemData().isMaxLevel(item.itemGrade, item.itemLevel);
@@ -50,8 +52,10 @@ void hxWindowSelectEquipment::initWindow(int kind, EquipType type, hxWindowZombi
 }
 
 void hxWindowSelectEquipment::closeWindow() {
-    if (m_hasChanged) refreshZombiePage();
+    // Closing may destroy the dialog, so what the page needs to know is taken first.
+    const bool hasChanged = m_hasChanged;
     hxWindowCommon::closeWindow();
+    if (hasChanged) refreshZombiePage();
 }
 
 void hxWindowSelectEquipment::initSubMenus() {
@@ -126,11 +130,13 @@ void hxWindowSelectEquipment::updateButtons() {
 
     const MenuCallback callback = onClick(kName, &hxWindowSelectEquipment::menuCallback);
     if (m_kind >= 0) {
+        // This one looks the same in every state.
         const bool isWorn = playerRecord().zombieUpgradeData[m_kind].isEquippedItem(m_selectedItem);
-        addBottomButton(isWorn ? NormalButton::Release : NormalButton::Equip, isWorn ? kRelease : kEquip, 245, callback,
-                        m_buttons.get());
+        ui::addButton(m_buttons.get(), makeNormalButton(isWorn ? NormalButton::Release : NormalButton::Equip),
+                      isWorn ? kRelease : kEquip, callback,
+                      {.at = fromFrame(kEquipButtonX, getCommonButtonY()), .scale = ui::scale(), .z = kButtonMenuZ});
     }
-    addBottomButton(NormalButton::LevelUp, kLevelUp, 435, callback, m_buttons.get())
+    addBottomButton(NormalButton::LevelUp, kLevelUp, kLevelUpButtonX, callback, m_buttons.get())
         ->setEnabled(!isAtMaxLevel(playerRecord().getItemInventory(m_selectedItem)));
 }
 

@@ -1,5 +1,6 @@
 #include "windows/dialogs/game/window_spawn_inventory.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "data/dungeon_data.h"
@@ -38,7 +39,7 @@ std::vector<long long> listCandidates(int dungeonType) {
 
 void hxWindowSpawnInventory::initWindow(int dungeonType) {
     m_dungeonType = dungeonType;
-    m_slotCount = getDungeonData(dungeonType).spawnSlotCount;
+    m_slotCount = std::min(getDungeonData(dungeonType).spawnSlotCount, hxDungeonProgressData::kSpawnSlotCount);
     initFrame();
     addOkButton();
     addCancelButton();
@@ -77,18 +78,21 @@ void hxWindowSpawnInventory::initZombieListWindow() {
     m_grid = grid;
 }
 
+// Each rebuild takes the old items out of their menu and puts new ones in a new menu; the old menu stays, empty.
 void hxWindowSpawnInventory::updateSpawnInventory() {
-    if (m_strip) m_strip->removeFromParent();
-    m_strip = create<Menu>();
-    addChild(m_strip.get(), kButtonMenuZ);
+    auto* strip = create<Menu>();
     for (int slot = 0; slot < m_slotCount; ++slot) {
+        if (const auto old = std::exchange(m_slotItems[slot], nullptr)) old->removeFromParent();
         Node* icon = makeSpawnSlotIcon(m_dungeonType, slot);
-        MenuItem* button = makeMenu(m_strip.get(), icon, icon, icon, kFirstSlotId + slot,
+        icon->setAnchorPoint(kAnchorLeft);
+        MenuItem* button = makeMenu(strip, icon, icon, icon, kFirstSlotId + slot,
                                     fromFrame(kFirstSlot.x + kSlotStep * static_cast<float>(slot), kFirstSlot.y),
                                     onClick("hxWindowSpawnInventory", &hxWindowSpawnInventory::menuCallback), false);
         button->setAnchorPoint(kAnchorLeft);
         button->setScale(kSlotScale * ui::scale());
+        m_slotItems[slot] = button;
     }
+    addChild(strip, kButtonMenuZ);
 }
 
 void hxWindowSpawnInventory::update(float /*dt*/) {
@@ -98,6 +102,7 @@ void hxWindowSpawnInventory::update(float /*dt*/) {
 }
 
 void hxWindowSpawnInventory::menuCallback(int id) {
+    if (id < kFirstSlotId) return;
     if (const int kind = choice().spawnZombieIndex[id - kFirstSlotId]; kind >= 0) deselectZombie(kind);
 }
 

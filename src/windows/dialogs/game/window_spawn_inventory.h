@@ -1,12 +1,12 @@
 // Lets the player choose the zombie kinds to take into a dungeon. Every tap changes the record at once.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "hud/grids/inventory_listener.h"
+#include "progress/dungeon_progress_data.h"
 #include "windows/dialogs/window_common.h"
-
-struct hxDungeonProgressData;
 
 class hxWindowSpawnInventory : public hxWindowCommon, public hxInventoryListener {
 public:
@@ -35,6 +35,6 @@ private:
     int m_slotCount = 0;
     std::vector<long long> m_candidates;
     hxInventoryCommonLayer* m_grid = nullptr;
-    platform::Weak<platform::Menu> m_strip;
+    std::array<platform::Weak<platform::MenuItem>, hxDungeonProgressData::kSpawnSlotCount> m_slotItems;
     bool m_isStale = false;
 };

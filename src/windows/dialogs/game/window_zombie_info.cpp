@@ -23,6 +23,7 @@ namespace {
 
 constexpr char kName[] = "hxWindowZombieInfo";
 constexpr int kPortraitZ = 10;
+constexpr int kStatZ = 0;  // The stat rows lie under the other texts.
 constexpr Color3B kNameColor{48, 234, 31};
 
 constexpr int kSlotsPerColumn = 3;
@@ -49,7 +50,8 @@ void hxWindowZombieInfo::initWindow(int kind) {
     initFrame();
     addOkButton();
     addCancelButton();
-    doUpdateZombieInfo();
+    buildContent();
+    updateZombieEquipInfo();
     updateNewMark(0);
     scheduleUpdate();
 }
@@ -115,9 +117,9 @@ void hxWindowZombieInfo::addStats(const hxGameObjectData& unit) {
         addText(
             getText("stat_1_level") + " " + getText(nameKey),
             {.size = ui::isEnglish() ? 11 : 12, .area = {256, 22}, .align = HAlign::Right, .vAlign = VAlign::Center},
-            {kCentreX, at.y - 8}, kAnchorRight, m_content.get());
+            {kCentreX, at.y - 8}, kAnchorRight, m_content.get(), kStatZ);
         return ui::place(m_content.get(), hxLayerNpcStatGauage::make(plate, bar),
-                         {.at = fromFrame(at.x, at.y), .scale = ui::scale()});
+                         {.at = fromFrame(at.x, at.y), .scale = ui::scale(), .z = kStatZ});
     };
     const float damageRatio =
         static_cast<float>(hxSave::getInstance()->getMainUpgradeValue(MainUpgrade::ZombieDamage, false)) * 0.01f;
@@ -148,8 +150,10 @@ bool hxWindowZombieInfo::addSlotButton(int slot) {
 
     MenuItem* button = nullptr;
     if (worn < 0) {
-        button = addSubmenuTab(m_equipment.get(), getText("title_item_sub_" + std::to_string(slot)),
-                               kFirstSlotId + slot, at, callback);
+        const std::string& title = getText("title_item_sub_" + std::to_string(slot));
+        button = makeMenu(m_equipment.get(), makeCommonSubmenu(title, false), makeCommonSubmenu(title, true),
+                          makeCommonSubmenu(title, false), kFirstSlotId + slot, fromFrame(at.x, at.y), callback, false);
+        button->setScale(ui::scale());
     } else {
         const hxItemInventoryData& item = playerRecord().getItemInventory(worn);
         if (item.itemIndex < 0) return true;
