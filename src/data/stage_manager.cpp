@@ -97,8 +97,12 @@ hxStageData hxStageManager::makeStage(int index) const {
     const int templateIndex = kFirstTemplateRegion + index % kTemplateCount;
     if (templateIndex > LAST_MADE_REGION) return {};
 
-    hxStageData stage = getAuthoredStage(templateIndex);
-    takeDifficulty(stage, getAuthoredStage(kDifficultyRegion), index - kDifficultyRegion);
+    // With LAST_MADE_REGION lowered below the difficulty row and that row missing, asking for it would generate it
+    // again from here without end; it then lends the default record's difficulty.
+    const bool difficultyIsThisStage = index == kDifficultyRegion && !m_stages.contains(kDifficultyRegion);
+    const hxStageData difficulty = difficultyIsThisStage ? hxStageData() : getStageData(kDifficultyRegion);
+    hxStageData stage = getStageData(templateIndex);
+    takeDifficulty(stage, difficulty, index - kDifficultyRegion);
     stage.humanBase = kGeneratedHumanBase;
     stage.background = "background/background_" + hxStringHelper::toString((index - 1) % kBackgroundCount);
     stage.backcolorId =

@@ -40,11 +40,11 @@ const std::string& hxStringManager::getString(std::string_view key) const {
     return kEmpty;
 }
 
-std::vector<std::string> hxStringManager::getStringList(std::string_view line) {
-    return hxLib::getStringList(line);
+std::vector<std::string> hxStringManager::getStringList(std::string& line) {
+    return hxLib::getStringListInPlace(line);
 }
 
-void hxStringManager::parseStringData(const std::string& line, int language) {
+void hxStringManager::parseStringData(std::string line, int language) {
     const std::vector<std::string> cells = getStringList(line);
     if (cells.empty()) return;
 

@@ -21,11 +21,12 @@ public:
     const std::string& getString(std::string_view key) const;
     bool hasString(std::string_view key) const { return m_texts.contains(key); }
 
-    // Splits a row at the commas outside double quotes. An "&" stands for a comma.
-    static std::vector<std::string> getStringList(std::string_view line);
+    // Splits a row at the commas outside double quotes. An "&" stands for a comma. The row is left without its
+    // quotes and with "&" for every comma that they held.
+    static std::vector<std::string> getStringList(std::string& line);
 
 private:
-    void parseStringData(const std::string& line, int language);
+    void parseStringData(std::string line, int language);
 
     std::map<std::string, std::string, std::less<>> m_texts;
 };

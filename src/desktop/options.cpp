@@ -13,7 +13,6 @@
 namespace desktop {
 namespace {
 
-constexpr std::size_t kKeyLength = 16;
 constexpr int kSmallestWindowSide = 200;
 constexpr int kLargestWindowSide = 8192;
 
@@ -61,8 +60,7 @@ std::string assign(Settings& settings, const std::string& key, const std::string
     if (field == fields.end()) return "there is no setting '" + key + "'";
 
     const Form form = field->second.form;
-    const auto isPrintable = [](char c) { return c >= ' ' && c <= '~'; };
-    if (form == Form::Key && (value.size() != kKeyLength || !std::ranges::all_of(value, isPrintable))) {
+    if (form == Form::Key && !isSettingsKey(value)) {
         return key + " must be 16 printable characters";
     }
     if (form == Form::Address && !std::regex_match(value, std::regex(R"((https?://[-\w.:\[\]]+)?)"))) {

@@ -159,6 +159,11 @@ std::vector<std::string> hxLib::Tokenize(std::string_view source, std::string_vi
 }
 
 std::vector<std::string> hxLib::getStringList(std::string_view line) {
+    std::string copy(line);
+    return getStringListInPlace(copy);
+}
+
+std::vector<std::string> hxLib::getStringListInPlace(std::string& line) {
     constexpr char kQuotedComma = '&';
     std::string unquoted;
     bool inQuotes = false;
@@ -171,8 +176,9 @@ std::vector<std::string> hxLib::getStringList(std::string_view line) {
             unquoted += inQuotes && line[i] == ',' ? kQuotedComma : line[i];
         }
     }
+    line = std::move(unquoted);
 
-    std::vector<std::string> fields = Tokenize(unquoted, ",");
+    std::vector<std::string> fields = Tokenize(line, ",");
     for (std::string& field : fields) {
         std::ranges::replace(field, kQuotedComma, ',');
     }

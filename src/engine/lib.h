@@ -47,6 +47,8 @@ public:
     static std::vector<std::string> Tokenize(std::string_view source, std::string_view delimiters, bool trim = true);
     // Splits a comma-separated line with double-quoted fields. Every '&' comes back as a comma.
     static std::vector<std::string> getStringList(std::string_view line);
+    // The same, leaving the line as the quotes left it: without them, and with '&' for each comma they held.
+    static std::vector<std::string> getStringListInPlace(std::string& line);
 
     static std::string base64_encode(const unsigned char* data, unsigned length);
     // Stops at the first character outside the alphabet.

@@ -2,8 +2,10 @@
 // the host replaces some from its settings file before the game starts, and the game only reads them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Settings {
@@ -41,3 +43,9 @@ struct Settings {
 
 // The settings of this process.
 Settings& settings();
+
+// What each of the keys must be: 16 printable ASCII characters.
+inline bool isSettingsKey(std::string_view text) {
+    constexpr std::size_t kKeyLength = 16;
+    return text.size() == kKeyLength && std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~'; });
+}

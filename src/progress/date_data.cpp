@@ -118,10 +118,12 @@ hxDateData getUTCDayToLocalDay(const hxDateData& utc) {
     fields.tm_hour = utc.hour;
     fields.tm_min = utc.minute;
     fields.tm_sec = platform::truncateTo<int>(utc.sec);
-    const std::time_t moment = timegm(&fields);
+    // With no daylight saving asked for, mktime takes the fields for the device's standard time, whose offset is
+    // what getGMTOFF gives back; adding it reads them as UTC, in summer too.
+    fields.tm_isdst = 0;
+    const std::time_t moment = mktime(&fields) + getGMTOFF();
 
     std::tm local{};
-    tzset();
     if (!localtime_r(&moment, &local)) return {};
     return {.year = local.tm_year + kTmBaseYear,
             .month = local.tm_mon + 1,

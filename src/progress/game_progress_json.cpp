@@ -37,8 +37,10 @@ constexpr StampField kStamps[] = {
     {"startConquerTime", &Progress::startConquerTime, true},
     {"startGameTime", &Progress::startGameTime, true},
     {"checkDailyConnectionTime", &Progress::checkDailyConnectionTime, true},
-    {"lastSpawnRandomGiftBoxTime", &Progress::lastSpawnRandomGiftBoxTime, false},
 };
+
+// Read after the connection streak, so that a text which lacks the streak leaves the gift box's timer alone.
+constexpr StampField kGiftBoxStamp = {"lastSpawnRandomGiftBoxTime", &Progress::lastSpawnRandomGiftBoxTime, false};
 
 // A key that every version has written is missing only from a damaged text, and the backup is better than zeros.
 bool hasKeys(const json::Value& in, std::initializer_list<std::string_view> keys) {
@@ -205,19 +207,26 @@ void writeTimes(const Progress& data, json::Object& out) {
     for (const StampField& stamp : kStamps)
         out[stamp.key] = (data.*stamp.field).makeJsonValue();
     out["continuationConnectDay"] = data.continuationConnectDay;
+    out[kGiftBoxStamp.key] = (data.*kGiftBoxStamp.field).makeJsonValue();
     out["remainGetRandomGiftBoxTime"] = data.remainGetRandomGiftBoxTime;
+}
+
+// False when a required stamp is missing; an optional one keeps its value.
+bool readStamp(Progress& data, const json::Value& in, const StampField& stamp) {
+    if (in.has(stamp.key)) {
+        (data.*stamp.field).initFromJsonValue(in[stamp.key]);
+        return true;
+    }
+    return !stamp.required;
 }
 
 bool readTimes(Progress& data, const json::Value& in) {
     for (const StampField& stamp : kStamps) {
-        if (in.has(stamp.key)) {
-            (data.*stamp.field).initFromJsonValue(in[stamp.key]);
-        } else if (stamp.required) {
-            return false;
-        }
+        if (!readStamp(data, in, stamp)) return false;
     }
     if (!in.has("continuationConnectDay")) return false;
     data.continuationConnectDay = in["continuationConnectDay"].asInt();
+    readStamp(data, in, kGiftBoxStamp);
     data.remainGetRandomGiftBoxTime = in["remainGetRandomGiftBoxTime"].asFloat(data.remainGetRandomGiftBoxTime);
     return true;
 }

@@ -96,12 +96,12 @@ TEST_F(SheetTest, LineMaskNeverMakesANul) {
 
 TEST_F(SheetTest, TextsComeInTheLanguageAskedForOrAStandIn) {
     writeSheet(env, "string", "",
-               "both,A,B\nboth,late,late\nsecond,,B\nfirst,A\nunset,A,\nquoted,\"a , b\",x&y\nalone");
+               "both,A,B\nboth,late,late\nsecond,,B\nfirst,A\nunset,A,\nquoted,\"a , b\",x&y\nalone\n\"a,b\",,");
     const struct {
         const char* key;
         const char* texts[2];
-    } cases[] = {{"both", {"A", "B"}}, {"second", {"B", "B"}},       {"first", {"A", "A"}},
-                 {"unset", {"A", ""}}, {"quoted", {"a , b", "x,y"}}, {"alone", {"", ""}}};
+    } cases[] = {{"both", {"A", "B"}},         {"second", {"B", "B"}}, {"first", {"A", "A"}}, {"unset", {"A", ""}},
+                 {"quoted", {"a , b", "x,y"}}, {"alone", {"", ""}},    {"a,b", {"", ""}}};
     hxStringManager strings;
     for (const int language : {0, 1}) {
         strings.initString(language);
@@ -109,7 +109,9 @@ TEST_F(SheetTest, TextsComeInTheLanguageAskedForOrAStandIn) {
             EXPECT_EQ(getText(key), texts[language]) << key << " in language " << language;
         }
     }
-    EXPECT_THAT(env.log.errors(), ElementsAre("hxStringManager::parseStringData alone data is null(line=alone)"));
+    // The row shows as the quotes left it.
+    EXPECT_THAT(env.log.errors(), ElementsAre("hxStringManager::parseStringData alone data is null(line=alone)",
+                                              "hxStringManager::parseStringData a,b data is null(line=a&b,,)"));
 
     EXPECT_EQ(getText("typo"), "");
     EXPECT_THAT(env.log.errors().back(), HasSubstr("typo"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 #include "data/dungeon_data.h"
 #include "data/stage_manager.h"
@@ -58,6 +59,19 @@ TEST_F(StageTest, LaterRegionsTakeATemplatesLookAndTheLastRegionsDifficulty) {
     EXPECT_EQ(stage.reward, hxGameResourceData(Asset::Heart, 8));
     EXPECT_THAT(stage.dropItemGrades, ElementsAre(hxItemDropRatio{5, 1}));
     EXPECT_EQ(stages.getStageData(1000).backcolorId, "background/backcolor_9");
+}
+
+TEST_F(StageTest, ALoweredLastMadeRegionGeneratesAMissingDifficultyRowOnce) {
+    writeSheet(env, "stage", "index,map_file,human_base_level", "200,plain,5\n201,hill,6");
+    stages.init();
+    const int lastMadeRegion = std::exchange(LAST_MADE_REGION, 250);
+    // Row 300 is now generated itself, from row 200 and no difficulty of its own.
+    EXPECT_EQ(stages.getStageData(300).mapFile, "plain");
+    const hxStageData stage = stages.getStageData(301);
+    EXPECT_EQ(stage.mapFile, "hill");
+    EXPECT_EQ(stage.humanBaseLevel, 1);
+    EXPECT_EQ(stages.getStageData(360).mapFile, "");
+    LAST_MADE_REGION = lastMadeRegion;
 }
 
 TEST_F(StageTest, GradesAreDrawnByWeight) {

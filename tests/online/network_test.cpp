@@ -23,6 +23,7 @@
 #include "platform/net/http_client.h"
 #include "progress/save.h"
 #include "progress/shop/purchase.h"
+#include "progress/shop/shop.h"
 #include "progress/shop/shop_item.h"
 #include "support/engine_test.h"
 #include "support/fake_java_root.h"
@@ -372,6 +373,28 @@ TEST_F(Network, GoodsForMoneyAndVideosGoToTheEventLog) {
                 testing::UnorderedElementsAre(testing::EndsWith(";PURCHASE;buy_complete;pack;0;0;1"),
                                               testing::EndsWith(";ADS;see_complete;unity;0;0;1"),
                                               testing::EndsWith(";PURCHASE;completeTransaction;unasked;1;0;1")));
+}
+
+TEST_F(Network, SalesAreLoggedInThousandthsOfADollar) {
+    env.writeResource(getSheetPath("shop"), encodeSheet("index,currency,product_price,type,buy_size,googleplay_pid\n"
+                                                        "BEGIN\n1,cash,2.99,heart,45,nm.hearts_45\n"
+                                                        "2,cash,4.99,heart,80,nm.hearts_80\n"
+                                                        "3,cash,9.99,heart,165,nm.hearts_165\n"
+                                                        "4,cash,19.99,heart,350,nm.hearts_350\n"
+                                                        "5,cash,49.99,heart,900,nm.hearts_900\n"
+                                                        "6,cash,99.99,heart,2000,nm.hearts_2000\nEND\n"));
+    hxShop shop;
+    shop.init();
+    hxPurchase purchase;
+    // Taken in double precision, 4.99, 9.99, 19.99 and 99.99 would log 4989, 9989, 19989 and 99989.
+    const std::pair<const char*, int> sales[] = {{"nm.hearts_45", 2990},   {"nm.hearts_80", 4990},
+                                                 {"nm.hearts_165", 9990},  {"nm.hearts_350", 19990},
+                                                 {"nm.hearts_900", 49990}, {"nm.hearts_2000", 99990}};
+    for (const auto& [product, milliDollars] : sales) {
+        purchase.purchaseSuccess(product);
+        const string logged = ";PURCHASE;buy_success;" + string(product) + ";" + std::to_string(milliDollars) + ";";
+        EXPECT_THAT(server.takeBodies(), testing::Contains(testing::HasSubstr(logged))) << product;
+    }
 }
 
 TEST_F(Network, FirstStartAgainstTheLocalServer) {

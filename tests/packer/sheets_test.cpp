@@ -6,6 +6,7 @@
 #include "data/item_data_manager.h"
 #include "data/stage_manager.h"
 #include "data/string_manager.h"
+#include "engine/settings.h"
 #include "flow/sheet_digests.h"
 #include "platform/codec/crypto.h"
 #include "progress/object_ids.h"
@@ -33,9 +34,9 @@ protected:
     }
 
     // Packs the sheets where the game will look for them, and gives the faults.
-    std::string install() {
+    std::string install(const SheetCipher& cipher = {}) {
         Diagnostics diagnostics;
-        m_files = compileSheets(content() / "sheets", diagnostics).files;
+        m_files = compileSheets(content() / "sheets", diagnostics, cipher).files;
         for (const SheetFile& file : m_files)
             m_environment.writeResource("game_data/" + file.name, file.bytes);
 
@@ -88,6 +89,8 @@ TEST_F(Sheets, FaultsAreReportedWithFileLineAndReason) {
         {"string.csv", texts + "a,%d of %s,%s 중 %d", "3: the conversions differ"},
         {"string.csv", texts + "a,%d% more,%d%%", "3: english is a format, so"},
         {"string.csv", texts + "a,Tom & Tim,톰", "3: english may hold no ampersand"},
+        {"string.csv", texts + "a, Hello,안녕", "3: english \" Hello\" must be free of spaces at either end"},
+        {"string.csv", texts + "a,Hello,\"안녕 \"", "3: korean \"안녕 \" must be free of spaces at either end"},
         {"string.csv", texts + "ENDING,Bye,안녕", "3: a row that begins END"},
         {"object/quests.csv", "id\nquest_99", "2: there is no text name_quest_99"},
         {"object/humans.csv", "id,infection_to\nhuman_1,zombie_9", "2: there is no unit zombie_9"},
@@ -97,6 +100,9 @@ TEST_F(Sheets, FaultsAreReportedWithFileLineAndReason) {
         {"shop.csv", "index,type,param2,param3,param4\n1,item_draw,1,2,60;30", "2: param4 must share 100 percent"},
         {"achievement.csv", "id,target_1,target_2\n1,5,5", "2: the targets must rise"},
         {"stage/curve.csv", "index\n1\n299", "3: the indexes must rise from 1 to 300"},
+        {"stage/curve.csv", "index\n1\n5\n5\n300", "4: the indexes must rise from 1 to 300"},
+        {"stage/curve.csv", "index\n2\n300", "2: the indexes must rise from 1 to 300"},
+        {"stage/curve.csv", "index,drop_item_grade\n1,1;50;1.5;50\n300,1;100", "2: drop_item_grade's grade \"1.5\""},
         {"stage/arrivals.csv", "human,first_region,last_region,weight\nhuman_1,2,300,1", "2: nobody defends region 1"},
         {"stage/dungeons.csv", "index,stage_type,humans\n10003,arena_normal,human_1", "2: an arena draws"},
     };
@@ -105,6 +111,46 @@ TEST_F(Sheets, FaultsAreReportedWithFileLineAndReason) {
         put("sheets/" + fault.file, fault.text);
         EXPECT_THAT(install(), HasSubstr(fault.file + ":" + fault.report));
     }
+}
+
+TEST_F(Sheets, ADeploymentsOwnKeyPacksSheetsThatItsGameReads) {
+    put("deploy.ini", "server_url =\nsheet_key = 0123456789abcdef\nsheet_iv = fedcba9876543210\n");
+    Diagnostics diagnostics;
+    const std::optional<SheetCipher> cipher = readSheetCipher(content() / "deploy.ini", diagnostics);
+    ASSERT_TRUE(cipher);
+    ASSERT_EQ(install(*cipher), "");
+
+    hxStringManager strings;
+    strings.initString(0);
+    EXPECT_EQ(strings.getString("msg_ok"), "");
+    settings().sheetKey = cipher->key;
+    settings().sheetIv = cipher->iv;
+    strings.initString(0);
+    EXPECT_EQ(strings.getString("msg_ok"), "OK");
+}
+
+TEST_F(Sheets, TheSheetKeyComesFromASoundSettingsFile) {
+    const struct {
+        std::string text, report;
+    } cases[] = {
+        {"# comment\nsheet_key = too short", "deploy.ini:2: sheet_key must be 16 printable characters"},
+        {"sheet_iv", "deploy.ini:1: expected 'key = value'"},
+        {"", "absent.ini: cannot be read"},
+    };
+    for (const auto& [text, report] : cases) {
+        const std::string file = text.empty() ? "absent.ini" : "deploy.ini";
+        if (!text.empty()) put(file, text);
+        Diagnostics diagnostics;
+        EXPECT_FALSE(readSheetCipher(content() / file, diagnostics)) << text;
+        EXPECT_THAT(diagnostics.messages(), testing::ElementsAre(testing::EndsWith(report)));
+    }
+
+    put("deploy.ini", "sheet_iv = fedcba9876543210");
+    Diagnostics diagnostics;
+    const std::optional<SheetCipher> cipher = readSheetCipher(content() / "deploy.ini", diagnostics);
+    ASSERT_TRUE(cipher);
+    EXPECT_EQ(cipher->key, Settings().sheetKey);
+    EXPECT_EQ(cipher->iv, "fedcba9876543210");
 }
 
 TEST_F(Sheets, SpritesSoundsAndMapsMustBeInThePackage) {

@@ -77,6 +77,16 @@ TEST_F(RecordsTest, ListsOfTheWrongSizeAreRefused) {
     }
 }
 
+TEST_F(RecordsTest, TheGiftBoxTimerIsReadAfterTheConnectionStreak) {
+    const hxGameProgressData filled = makeFilledRecord();
+    json::Object damaged = filled.makeJsonValue().asObject();
+    damaged.erase("continuationConnectDay");
+    hxGameProgressData data;
+    EXPECT_FALSE(data.initFromJsonValue(damaged));
+    EXPECT_EQ(data.checkDailyConnectionTime, filled.checkDailyConnectionTime);
+    EXPECT_EQ(data.lastSpawnRandomGiftBoxTime, hxNMTimeStamp());
+}
+
 TEST_F(RecordsTest, FirstOfTwoItemsWithOneIndexStays) {
     json::Object object = makeFilledRecord().makeJsonValue().asObject();
     object["itemInventoryData"] =

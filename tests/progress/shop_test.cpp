@@ -47,6 +47,20 @@ TEST_F(ShopTest, SoulPackGrowsWithQuestsAndRegionWithinLimits) {
     EXPECT_EQ(progress().gamePlayStatistics.total_soulGainByShop, total);
 }
 
+TEST_F(ShopTest, SoulPackLimitsApplyToTheSumOfQuestsAndRegion) {
+    progress().questUpgradeData[0].isOpened = true;
+    // Regions 4 and 5 take souls away; limiting each term before adding would give 5,760 and 24,000,000.
+    const struct {
+        int questLevel, region;
+        long long soul;
+    } cases[] = {{5, 4, 12 * 480 - 1400}, {20'000, 5, 50'000 * 480 - 14'000'000}, {20'000, 3, 50'000'000}};
+    for (const auto& [questLevel, region, soul] : cases) {
+        progress().questUpgradeData[0].level = questLevel;
+        progress().currentRegion = region;
+        EXPECT_EQ(getBaseBuySoulSize(), soul) << questLevel << " in " << region;
+    }
+}
+
 TEST_F(ShopTest, HeartPacksComeWithTheirBonusItems) {
     EXPECT_THAT(grant(2), ElementsAre(hxBonusData::makeAsset(Asset::Heart, 80), Field(&hxBonusData::grade, 3),
                                       hxBonusData::makeItem(kBoots, 4), hxBonusData::makeItem(kBoots, 4)));

@@ -37,10 +37,23 @@ TEST(Calendar, GapGoesByDayOfTheYear) {
 }
 
 TEST(Calendar, FollowsTheDevicesTimeZone) {
-    setenv("TZ", "KST-9", 1);
-    EXPECT_EQ(getGMTOFF(), 9 * kSecondsPerHour);
-    EXPECT_EQ(getUTCDayToLocalDay(getCurrentDateByString("2015-12-31-364-20-30-5")),
-              getCurrentDateByString("2016-1-1-0-5-30-5"));
+    const struct {
+        const char* zone;
+        int offsetHours;
+        const char* utc;
+        const char* local;
+    } cases[] = {
+        {"KST-9", 9, "2015-12-31-364-20-30-5", "2016-1-1-0-5-30-5"},
+        // Summer time adds its hour to the standard offset.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1, "2016-7-1-182-12-0-0", "2016-7-1-182-14-0-0"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1, "2016-1-1-0-12-0-0", "2016-1-1-0-13-0-0"},
+        {"EST5EDT,M3.2.0,M11.1.0", -5, "2016-7-1-182-2-0-0", "2016-6-30-181-22-0-0"},
+    };
+    for (const auto& [zone, offsetHours, utc, local] : cases) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(getGMTOFF(), offsetHours * kSecondsPerHour) << zone;
+        EXPECT_EQ(getUTCDayToLocalDay(getCurrentDateByString(utc)), getCurrentDateByString(local)) << zone << utc;
+    }
     unsetenv("TZ");
     tzset();
 }

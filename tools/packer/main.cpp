@@ -8,6 +8,7 @@
 #include "packer/files.h"
 #include "packer/package.h"
 #include "packer/package_writer.h"
+#include "packer/sheets/sheet_cipher.h"
 #include "packer/stages.h"
 #include "packer/svg_library.h"
 
@@ -23,6 +24,7 @@ struct Options {
     std::string out;
     std::string font;
     std::string contactSheets;
+    SheetCipher sheetCipher;
 };
 
 int refuse(const std::string& reason) {
@@ -38,6 +40,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     add("out", "Folder to fill; only what has changed is written", cxxopts::value(options.out), "DIR");
     add("font", "Font to ship with the game", cxxopts::value(options.font), "FILE");
     add("contact-sheets", "Also write pages that show every picture", cxxopts::value(options.contactSheets), "DIR");
+    std::string settings;
+    add("settings", "The game's settings file, whose sheet_key and sheet_iv encrypt the sheets",
+        cxxopts::value(settings), "FILE");
     add("help", "Show this text");
     try {
         const cxxopts::ParseResult parsed = parser.parse(argc, argv);
@@ -55,13 +60,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     }
     std::error_code error;
     if (!std::filesystem::is_directory(options.content, error)) return refuse(options.content + " is not a folder");
+    if (!settings.empty()) {
+        Diagnostics diagnostics;
+        const std::optional<SheetCipher> cipher = readSheetCipher(settings, diagnostics);
+        if (!cipher) return refuse(diagnostics.messages().front());
+        options.sheetCipher = *cipher;
+    }
     return std::nullopt;
 }
 
 void pack(const Options& options, Diagnostics& diagnostics) {
     SvgLibrary svgs(diagnostics);
     Package package(diagnostics);
-    addAllContent({options.content, options.font, svgs, package, diagnostics});
+    addAllContent({options.content, options.font, svgs, package, diagnostics, options.sheetCipher});
 
     // A changed packer may make different files from the same sources.
     const Fingerprint version = fingerprintOf(readFile("/proc/self/exe", diagnostics).value_or(""));

@@ -17,7 +17,7 @@ bool isPacked(const Package& package, const Reference& reference) {
 
 void addSheets(const Workshop& workshop) {
     const std::filesystem::path folder = workshop.content / "sheets";
-    CompiledSheets sheets = compileSheets(folder, workshop.diagnostics);
+    CompiledSheets sheets = compileSheets(folder, workshop.diagnostics, workshop.sheetCipher);
     for (SheetFile& file : sheets.files) {
         workshop.package.addFile(folder, "game_data/" + file.name, std::move(file.bytes));
     }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "packer/sheets/sheet_cipher.h"
+
 namespace packer {
 
 class Diagnostics;
@@ -16,6 +18,7 @@ struct Workshop {
     SvgLibrary& svgs;
     Package& package;
     Diagnostics& diagnostics;
+    SheetCipher sheetCipher{};
 };
 
 // content/art/GROUP/**.svg, for each GROUP that has a list GROUP_res: one still picture to a file.

@@ -34,6 +34,10 @@ constexpr const char* kHeartPacks[] = {"nm.hearts_45",  "nm.hearts_80",  "nm.hea
 
 constexpr float kRewardShowSeconds = 3.0f;
 
+// The event log counts a sale in thousandths of a dollar. The product is taken in single precision, in which the
+// sheet's prices such as 4.99 come out whole; widened first, they would fall one thousandth short.
+constexpr float kMilliDollarsPerDollar = 1000.0f;
+
 void queuePurchaseEvent(const char* event, const std::string& productId, int value = 0) {
     hxQVLog::getInstance()->qvServerLog("PURCHASE", event, productId, value);
 }
@@ -267,8 +271,8 @@ void hxPurchase::purchaseSuccess(const std::string& productId) {
     const hxShopItem item = hxShop::getInstance()->getShopItemByProductId(productId);
     purchaseComplete(item);
 
-    const int milliDollars = truncateTo<int>(item.product_price * 1000.0);
-    reportPurchaseStep("buy_success", productId, milliDollars);
+    const float milliDollars = item.product_price * kMilliDollarsPerDollar;
+    reportPurchaseStep("buy_success", productId, truncateTo<int>(milliDollars));
     const std::string region = getRegionText();
     analyticsTrackEvent("purchase", "region", region, 0);
     analyticsTrackEvent("purchase", "buy_success_" + productId, region, 0);

@@ -5,6 +5,7 @@
 #include "data/sheet_words.h"
 #include "data/stage_manager.h"
 #include "engine/string_helper.h"
+#include "platform/base/numeric.h"
 #include "progress/save.h"
 
 namespace {
@@ -71,11 +72,13 @@ ShopItemType getShopItemType(const std::string& name) {
 
 long long getBaseBuySoulSize() {
     const hxGameProgressData& progress = playerRecord();
-    // Either term alone reaches the cap long before it could overflow, so each is capped first.
-    const auto capped = [](long long soul) { return std::clamp(soul, 0LL, MAX_BUY_BASE_SOUL); };
-    const long long questIncome = capped(progress.getQuestGetPopulationPerSec());
+    const long long questIncome = progress.getQuestGetPopulationPerSec();
     const long long stageReward =
-        capped(hxStageManager::getInstance()->getStageData(progress.currentRegion).reward.getValue(Asset::Soul));
-    return std::clamp(questIncome * GET_BUY_SOUL_BASE_PRODUCT_SEC + stageReward * kStageRewardsPerSoulPack,
-                      MIN_BUY_BASE_SOUL, MAX_BUY_BASE_SOUL);
+        hxStageManager::getInstance()->getStageData(progress.currentRegion).reward.getValue(Asset::Soul);
+    // The limits apply to the sum, so a region that takes souls away makes the pack smaller. A damaged save's
+    // income saturates at the bounds of 64 bits, where the limits catch it.
+    const long long base =
+        platform::saturatingAdd(platform::saturatingMultiply(questIncome, GET_BUY_SOUL_BASE_PRODUCT_SEC),
+                                platform::saturatingMultiply(stageReward, kStageRewardsPerSoulPack));
+    return std::max(std::min(base, MAX_BUY_BASE_SOUL), MIN_BUY_BASE_SOUL);
 }

@@ -99,8 +99,13 @@ void checkShopItem(const Row& row, Diagnostics& diagnostics) {
 }
 
 void checkStage(const Row& row, Diagnostics& diagnostics) {
-    if (splitList(row["drop_item_grade"]).size() % 2 != 0) {
-        row.report(diagnostics, "drop_item_grade must be grade;weight pairs");
+    const std::vector<std::string> drops = splitList(row["drop_item_grade"]);
+    if (drops.size() % 2 != 0) row.report(diagnostics, "drop_item_grade must be grade;weight pairs");
+    // The game reads a grade up to its first other character, so 1.5 would be grade 1.
+    for (std::size_t grade = 0; grade < drops.size(); grade += 2) {
+        if (!parseWhole<int>(drops[grade])) {
+            row.report(diagnostics, "drop_item_grade's grade \"" + drops[grade] + "\" must be a whole number");
+        }
     }
     if (row["stage_type"] == "arena_normal" && splitList(row["humans"]).size() < kArenaHumans) {
         row.report(diagnostics, "an arena draws its defenders from 12 kinds of human");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/settings.h"
 #include "packer/sheets/row_rules.h"
 #include "packer/sheets/stage_sheet.h"
 #include "platform/codec/base64.h"
@@ -83,7 +82,7 @@ std::string joinCells(const std::vector<std::string>& cells) {
     return line;
 }
 
-SheetFile encode(const Sheet& sheet) {
+SheetFile encode(const Sheet& sheet, const SheetCipher& cipher) {
     std::string text = joinCells(sheet.columns) + "BEGIN\n";
     for (const Row& row : sheet.rows) {
         std::vector<std::string> cells;
@@ -94,9 +93,8 @@ SheetFile encode(const Sheet& sheet) {
     }
     text += "END\n";
 
-    const Settings defaults;
-    const std::string cipher = platform::aes128CbcEncrypt(text, defaults.sheetKey, defaults.sheetIv).value_or("");
-    return {"nm - " + sheet.name + ".csvz", platform::base64Encode(cipher)};
+    const std::string bytes = platform::aes128CbcEncrypt(text, cipher.key, cipher.iv).value_or("");
+    return {"nm - " + sheet.name + ".csvz", platform::base64Encode(bytes)};
 }
 
 bool hasKey(const Sheet& sheet, const std::string& key) {
@@ -105,7 +103,7 @@ bool hasKey(const Sheet& sheet, const std::string& key) {
 
 }  // namespace
 
-CompiledSheets compileSheets(const std::filesystem::path& folder, Diagnostics& diagnostics) {
+CompiledSheets compileSheets(const std::filesystem::path& folder, Diagnostics& diagnostics, const SheetCipher& cipher) {
     SourceReader reader(folder, diagnostics);
     const Sheet shop = readSheet(reader, kShop, shopColumns());
     const Sheet envs = readSheet(reader, kEnvs, envColumns());
@@ -119,7 +117,7 @@ CompiledSheets compileSheets(const std::filesystem::path& folder, Diagnostics& d
     CompiledSheets compiled;
     for (const Sheet* sheet : {&shop, &envs, &achievements, &stages, &items, &objects, &strings, &effects}) {
         checkUnique(sheet->rows, sheet->columns.front(), diagnostics);
-        compiled.files.push_back(encode(*sheet));
+        compiled.files.push_back(encode(*sheet, cipher));
     }
     for (const Reference& reference : reader.references()) {
         const bool isUnit = reference.target == Reference::Target::Unit;

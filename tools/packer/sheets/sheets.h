@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "packer/sheets/sheet_cipher.h"
 #include "packer/sheets/source_reader.h"
 
 namespace packer {
@@ -19,7 +20,8 @@ struct CompiledSheets {
     std::vector<Reference> assets;  // The sprites, sounds and files that they name, for the caller to look for.
 };
 
-// The same sources always give the same bytes. All eight files are made even when faults are reported.
-CompiledSheets compileSheets(const std::filesystem::path& folder, Diagnostics& diagnostics);
+// The same sources and cipher always give the same bytes. All eight files are made even when faults are reported.
+CompiledSheets compileSheets(const std::filesystem::path& folder, Diagnostics& diagnostics,
+                             const SheetCipher& cipher = {});
 
 }  // namespace packer

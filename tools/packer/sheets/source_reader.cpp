@@ -1,7 +1,6 @@
 #include "packer/sheets/source_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "packer/diagnostics.h"
@@ -21,17 +20,17 @@ std::string fillPattern(std::string_view pattern, const std::string& value) {
 
 template <typename Whole>
 bool isWhole(std::string_view text, Whole lowest) {
-    Whole number = 0;
-    const char* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last && number >= lowest;
+    const std::optional<Whole> number = parseWhole<Whole>(text);
+    return number && *number >= lowest;
 }
 
 // What the value should have been; empty when it is that.
 std::string findUnmetDemand(const Column& column, const std::string& value) {
     const auto unless = [](bool met, const std::string& demand) { return met ? std::string() : demand; };
     switch (column.cell) {
-        case Cell::Text: return {};
+        // The game trims every cell, so a space at either end would be lost without a word.
+        case Cell::Text:
+            return unless(!value.starts_with(' ') && !value.ends_with(' '), "free of spaces at either end");
         case Cell::Count: return unless(isWhole(value, 0), "a whole number from 0 to 2147483647");
         case Cell::Integer: return unless(isWhole(value, std::numeric_limits<int>::min()), "a whole number");
         case Cell::Amount: return unless(isWhole(value, 0LL), "a whole number from 0 up");

@@ -86,12 +86,16 @@ public:
 private:
     static double regionOf(const Row& point) { return point.number("index"); }
 
+    // A fault is reported at the row that breaks the rule: where the indexes stop rising, or at the wrong end.
     bool checkCurve() const {
         if (m_curve.empty()) return false;
-        const bool rises = std::ranges::adjacent_find(m_curve, std::greater_equal(), regionOf) == m_curve.end();
-        if (rises && regionOf(m_curve.front()) == 1 && regionOf(m_curve.back()) == kLastRegion) return true;
-        m_curve.back().report(m_diagnostics, "the indexes must rise from 1 to 300");
-        return false;
+        const auto stop = std::ranges::adjacent_find(m_curve, std::greater_equal(), regionOf);
+        const Row* fault = stop != m_curve.end()                     ? &*std::next(stop)
+                           : regionOf(m_curve.front()) != 1          ? &m_curve.front()
+                           : regionOf(m_curve.back()) != kLastRegion ? &m_curve.back()
+                                                                     : nullptr;
+        if (fault) fault->report(m_diagnostics, "the indexes must rise from 1 to 300");
+        return !fault;
     }
 
     // The figures lie between those of the curve's points on either side; other cells are the earlier point's.

@@ -2,6 +2,7 @@
 // begin with '#' are skipped, and a cell in double quotes may hold commas.
 #pragma once
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,5 +42,15 @@ Table readTable(const std::filesystem::path& file, Diagnostics& diagnostics);
 std::vector<std::string> splitList(std::string_view text, char separator = ';');
 // The whole text as a finite number in plain decimal notation.
 std::optional<double> parseNumber(std::string_view text);
+
+// The whole text as a whole number that fits the type.
+template <typename Whole>
+std::optional<Whole> parseWhole(std::string_view text) {
+    Whole number = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return number;
+}
 
 }  // namespace packer
