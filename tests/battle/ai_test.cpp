@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "battle/ai/ai_base.h"
+#include "engine/lib.h"
+#include "platform/base/seed.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -55,6 +59,31 @@ TEST_F(AiTest, IdleUnitWandersBehindAComradeAndStaysPutIfThatIsOffTheMap) {
     }
     sentry->setPos({static_cast<float>(map().getMapData().pixelWidth) + 150, sentry->getPos().y});
     EXPECT_EQ(zombie->getAiBase()->getNewWanderPosition(), zombie->getPos());
+}
+
+TEST_F(AiTest, AWanderSearchGivesUpAfterNineSpotsOffTheMap) {
+    defineUnit("sentry", {{"ai_type", "normal"}});
+    place("sentry", Faction::Zombie, static_cast<float>(map().getMapData().pixelWidth) + 150);
+    const hxDefaultObject* zombie = place("zombie_1", Faction::Zombie, 250);
+    // What the seed source and the random stream give next after running `draws` on both from the same start.
+    const auto nextAfter = [](const std::function<void()>& draws) {
+        const platform::FixedSeeds seeds(5);
+        hxLib::initRandomSeed(11u);
+        draws();
+        return std::pair(platform::nextSeed(), hxLib::nextRandom(0, 1'000'000));
+    };
+
+    CVector2<float> spot;
+    const auto afterSearch = nextAfter([&] { spot = zombie->getAiBase()->getGroundNewWanderPosition(); });
+    // Each try picks a comrade with a seed and then draws a spot behind it.
+    const auto afterNineTries = nextAfter([] {
+        for (int attempt = 0; attempt < 9; ++attempt) {
+            platform::nextSeed();
+            hxLib::nextRandom(0, 1);
+        }
+    });
+    EXPECT_EQ(spot, zombie->getPos());
+    EXPECT_EQ(afterSearch, afterNineTries);
 }
 
 TEST_F(AiTest, BuildingFightsWhatComesNearAndNeverGivesChase) {

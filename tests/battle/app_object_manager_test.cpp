@@ -88,6 +88,33 @@ TEST_F(AppObjectManagerTest, ARectangleFindsABodyInEveryPoseAndScale) {
     EXPECT_THAT(humansNear(115, 5, {}, SearchShape::Square), ElementsAre());
 }
 
+TEST_F(AppObjectManagerTest, OnlyTheTwoSidesAndTheSearchForAllFindAnyone) {
+    hxDefaultObject* zombie = place("dummy", Faction::Zombie, 300);
+    hxDefaultObject* human = place("dummy", Faction::Human, 310);
+    hxDefaultObject* prop = place("dummy", kAnyFaction, 320);
+    const struct {
+        hxFactionForSearch search;
+        UnitList found;
+    } cases[] = {
+        {{kAnyFaction, false}, {prop, human, zombie}},
+        {{Faction::Zombie, true}, {human}},
+        {{Faction{2}, false}, {}},
+        {{Faction{2}, true}, {}},
+        {{Faction{-2}, false}, {}},
+        {{Faction{-2}, true}, {}},
+    };
+    for (const auto& [search, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << "faction " << static_cast<int>(search.faction) << " opponents "
+                                        << search.opponents);
+        UnitList inCircle;
+        objects().findBasisObjects(search, {310, getFieldPosInMap()}, 50, SearchShape::Circle, inCircle);
+        EXPECT_EQ(inCircle, expected);
+        UnitList inRect;
+        objects().findBasisObjects(search, {250, 0, 400, 2000}, inRect);
+        EXPECT_EQ(inRect, expected);
+    }
+}
+
 TEST_F(AppObjectManagerTest, AUnitDestroyedBehindItsBackLeavesTheLists) {
     hxDefaultObject* unit = place("dummy", Faction::Human, 300);
     step();

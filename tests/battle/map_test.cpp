@@ -193,4 +193,11 @@ TEST_F(BattleMapTest, RainFallsInShowersAndEndsOnTheGround) {
     EXPECT_THAT(drops(), IsEmpty());
 }
 
+TEST_F(BattleMapTest, ARainCloudDriftsAtItsOwnPaceHoweverFastItsRainFalls) {
+    const hxDefaultObject* cloud = placeOrnament("ac_rain", 0);
+    run(10);
+    // From 8 to 12 points a second, far from either end.
+    EXPECT_THAT(std::abs(cloud->getPos().x - 300), AllOf(Ge(79.9f), Le(120.1f)));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "battle/components/fly_component.h"
 #include "battle/debuffs/debuff_stun.h"
 #include "battle/skills/game_object_skill.h"
+#include "battle/skills/game_object_skill_range.h"
 #include "battle/skills/projectile_active.h"
 #include "battle/skills/touch_weapon.h"
 #include "engine/screen.h"
@@ -98,6 +99,26 @@ TEST_F(SkillTest, EveryFlightPatternReachesItsTargetFromEitherSide) {
             EXPECT_EQ(human->getHealth(), 90);
         }
     }
+}
+
+TEST_F(SkillTest, ALevelDropFallsHarderTheNearerItsAimPoint) {
+    hxProjectileData data = bullet(10);
+    const struct {
+        float dx;
+        float gravity;
+    } cases[] = {
+        {2, 5000},
+        {0.5f, 80000},
+        {-0.25f, 320000},
+        // Right above it: as if one point away.
+        {0, 20000},
+    };
+    for (const auto& [dx, gravity] : cases) {
+        SCOPED_TRACE(dx);
+        EXPECT_EQ(hxGameObjectSkillRange::getGravityByTarget({100 + dx, 300}, {100, 200}, data), gravity);
+    }
+    data.firstAngle = -30;
+    EXPECT_EQ(hxGameObjectSkillRange::getGravityByTarget({102, 300}, {100, 200}, data), 0);
 }
 
 TEST_F(SkillTest, HealerRestoresAShareOfAWoundedComradeAndStopsAtFullHealth) {

@@ -99,6 +99,18 @@ TEST_F(UnitDamageTest, TheBarShowsFromTheFirstWoundToTheLast) {
     EXPECT_EQ(shownHealth(target), -1);
 }
 
+TEST_F(UnitDamageTest, AUnitWithoutHealthLivesThroughAHealAndShowsAnEmptyBar) {
+    defineUnit("hollow", {{"health", "0"}});
+    hxDefaultObject* hollow = place("hollow", Faction::Human, 300);
+    hxDamageData data = blow(50);
+    data.damageType = DamageType::Heal;
+    hit(hollow, data);
+    EXPECT_FALSE(hollow->isDead());
+    EXPECT_EQ(hollow->getHealth(), 0);
+    // Its share of its health is 0 / 0, which is no reason to hide the bar.
+    EXPECT_EQ(shownHealth(hollow), 0);
+}
+
 TEST_F(UnitDamageTest, SplashHitsTheTargetAndThenTheNearest) {
     hxDefaultObject* target = place("dummy", Faction::Human, 500);
     place("dummy", Faction::Human, 330);
@@ -187,6 +199,32 @@ TEST_F(UnitDamageTest, ACorpseCountsUntilItsAnimationEndsAndRuinsStay) {
     EXPECT_FALSE(stuck);
     EXPECT_TRUE(hut);
     EXPECT_EQ(objects().getFactionNpcPopulation(Faction::Human), 0);
+}
+
+TEST_F(UnitDamageTest, ADeathThatEndsJustAsItsTimeRunsOutEndsTwiceButRisesOnce) {
+    defineUnit("mourned", {{"dead_tomb", "effect_5"}, {"infection_to", "dummy"}});
+    const auto tombs = [] {
+        return std::ranges::count_if(map().getChildren(), [](const Node* child) {
+            const auto* sprite = dynamic_cast<const hxGxSprite*>(child);
+            return sprite && sprite->getSpriteName() == "effect_5";
+        });
+    };
+    hxDefaultObject* zombie = place("dummy", Faction::Zombie, 200);
+    hxDefaultObject* corpse = place("mourned", Faction::Human, 300);
+    hxDamageData data = blow(100);
+    data.infectionProbability = 100;
+    hit(corpse, data, zombie);
+    corpse->getSprite()->setAnimationRatio(0);
+    step(1, 4.99f);
+    EXPECT_EQ(tombs(), 0);
+
+    // Its animation ends between two frames, and the second takes it past the longest death.
+    corpse->getSprite()->setAnimationRatio(1);
+    corpse->getSprite()->update(1);
+    step(1, 0.02f);
+    EXPECT_EQ(tombs(), 2);
+    step();
+    EXPECT_EQ(fighters(Faction::Zombie).size(), 2u);
 }
 
 TEST_F(UnitDamageTest, TheHumanBaseDropsTheRewardAndTakesItsSideAlong) {

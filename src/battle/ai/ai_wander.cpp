@@ -13,10 +13,8 @@ namespace {
 constexpr float kMapMargin = 10.0f;
 constexpr float kNearGap = 24.0f;
 constexpr float kFarGap = 96.0f;
-// A spot found after this many draws is not taken: the unit stays where it is.
+// After this many spots off the map the search gives up, and the unit stays where it is.
 constexpr int kMaxDraws = 9;
-// The search goes on drawing for a spot nonetheless, but not for ever: a comrade far off the map has none to give.
-constexpr int kGiveUpDraws = 100;
 
 // Above the field line.
 constexpr float kLowestFlight = 48.0f;
@@ -65,13 +63,12 @@ hxDefaultObject* hxAiBase::getRandomNpcForWander() const {
 CVector2<float> hxAiBase::getGroundNewWanderPosition() const {
     const float mapWidth = getMapWidth();
     const float y = getUnit().getPos().y;
-    for (int draw = 1; draw <= kGiveUpDraws; ++draw) {
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
         const hxDefaultObject* companion = getRandomNpcForWander();
         if (!companion) return {drawBetween(kMapMargin, mapWidth - kMapMargin), y};
 
         const float x = drawXBehind(companion->getPos().x, getUnit().getFaction(), mapWidth);
-        if (x < kMapMargin || x > mapWidth - kMapMargin) continue;
-        return draw <= kMaxDraws ? CVector2<float>{x, y} : getUnit().getPos();
+        if (x >= kMapMargin && x <= mapWidth - kMapMargin) return {x, y};
     }
     return getUnit().getPos();
 }

@@ -58,11 +58,14 @@ void hxObjectHpInfo::handleMessage(const hxMessage& message) {
 
 void hxObjectHpInfo::updateHpBar() {
     if (!m_background) return;
+    // Asked as "full?" and not as "wounded?": a unit without any health at all has a ratio that is not a number, and
+    // shows an empty bar.
     const float ratio = getUnit().getHealthRatio();
-    const bool isWounded = ratio < 1.0f && !getUnit().isDead();
-    m_background->setVisible(isWounded);
-    if (!isWounded) return;
-
+    if (ratio >= 1.0f || getUnit().isDead()) {
+        m_background->setVisible(false);
+        return;
+    }
+    m_background->setVisible(true);
     m_bar->setPercentage(ratio * kFullPercent);
     m_visibleTime = 0.0f;
 }

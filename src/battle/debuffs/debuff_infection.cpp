@@ -4,7 +4,9 @@
 #include "data/game_object_manager.h"
 
 void hxDebuffInfection::handleMessage(const hxMessage& message) {
-    if (message.getCommand<BattleCommand>() == COMMAND_DEAD_ANIMATION_END) spawnInfected();
+    if (message.getCommand<BattleCommand>() != COMMAND_DEAD_ANIMATION_END || m_hasRisen) return;
+    m_hasRisen = true;
+    spawnInfected();
 }
 
 void hxDebuffInfection::spawnInfected() {

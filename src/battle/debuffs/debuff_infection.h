@@ -11,4 +11,8 @@ public:
 
     void handleMessage(const hxMessage& message) override;
     void spawnInfected();
+
+private:
+    // A death can end twice in one frame; the corpse rises once.
+    bool m_hasRisen = false;
 };

@@ -183,8 +183,11 @@ hxSpriteEffectObject* hxAppObjectManager::addSpriteEffectObject(Node* parent, hx
 const UnitList& hxAppObjectManager::getCandidates(const hxFactionForSearch& search,
                                                   const SearchOptions& options) const {
     if (options.among) return *options.among;
-    if (!isFightingFaction(search.faction)) return m_units;
-    return side(search.opponents ? getOpponentFaction(search.faction) : search.faction).units;
+    if (search.faction == kAnyFaction) return m_units;
+    // Only the two sides that fight are listed: a search for any other finds nobody.
+    static const UnitList kNobody;
+    const Faction wanted = search.opponents ? getOpponentFaction(search.faction) : search.faction;
+    return isFightingFaction(wanted) ? side(wanted).units : kNobody;
 }
 
 template <typename IsInside>

@@ -42,9 +42,12 @@ constexpr int kAngledShotTries = 31;
 constexpr float kAngledShotProbeLength = 1000.0f;
 constexpr float kCeilingMargin = 100.0f;
 
-// The gravity formulas divide by this, and a shooter may stand right above its target.
+// The gravity formulas divide by this. A shooter right above its aim point has no span at all, and is given one
+// point's worth of it: its shot then drops steeply, as the formula tends to.
+constexpr float kSpanRightAbove = 1.0f;
+
 float getSpan(float distance) {
-    return std::max(std::abs(distance), 1.0f);
+    return distance == 0.0f ? kSpanRightAbove : std::abs(distance);
 }
 
 float getTileBoundaryAbove(float y) {

@@ -51,11 +51,12 @@ void hxQuestProgress::checkAndUpdateQuestData() {
 void hxQuestProgress::completeQuest() {
     const long long income = applyUpgradePercent(m_record.population, MainUpgrade::QuestIncome);
     hxGame::getInstance()->getCurrentGameProgress()->killPopulation(income);
-    paySouls(income);
+    addSoulsToWallet(income);
 
     hxGamePlayStatistics& statistics = hxSave::getInstance()->getGamePlayStaticsRef();
     statistics.current_soulGainByQuest = saturatingAdd(statistics.current_soulGainByQuest, income);
     statistics.total_soulGainByQuest = saturatingAdd(statistics.total_soulGainByQuest, income);
+    showSoulGain(income);
 }
 
 float& hxQuestProgress::getProgressTime() const {

@@ -9,7 +9,15 @@ long long fitSoulsToWallet(long long souls) {
     return platform::saturatingAdd(balance, souls) - balance;
 }
 
-void paySouls(long long souls) {
+void addSoulsToWallet(long long souls) {
     hxSave::getInstance()->addAsset(Asset::Soul, fitSoulsToWallet(souls));
+}
+
+void showSoulGain(long long souls) {
     if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
+}
+
+void paySouls(long long souls) {
+    addSoulsToWallet(souls);
+    showSoulGain(souls);
 }

@@ -30,7 +30,7 @@ namespace {
 
 constexpr char kStealthZombieId[] = "zombie_8";
 constexpr char kRainCloudAi[] = "ac_rain";
-constexpr float kRainCloudSpeed = 20.0f;
+constexpr float kRainCloudSpeed = 10.0f;
 // Puts a tower behind the walkers of its own row.
 constexpr int kTowerDrawOffset = 6553600;
 

@@ -175,9 +175,13 @@ void hxDefaultObject::processCommandDamage(const hxMessage& message) {
     }
 }
 
+// Death is judged before a heal is held to the maximum, so that a heal never kills a unit that has none to have.
 void hxDefaultObject::addDamage(long long damage, bool /*critical*/) {
-    addHealth(-static_cast<float>(damage));
-    if (m_health > 0.0f) return;
+    m_health -= static_cast<float>(damage) / getHealthFactor();
+    if (m_health > 0.0f) {
+        m_health = std::min(m_health, m_maxHealth);
+        return;
+    }
 
     m_health = 0.0f;
     if (getGameObjectSkillType(0) == SkillKind::Bomb) {

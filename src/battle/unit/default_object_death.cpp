@@ -11,7 +11,6 @@
 #include "engine/sprites/effects.h"
 #include "engine/sprites/sprite_manager.h"
 #include "flow/game.h"
-#include "hud/game_ui_top.h"
 #include "platform/actions/actions.h"
 #include "platform/base/numeric.h"
 #include "progress/save.h"
@@ -90,7 +89,7 @@ void hxDefaultObject::dropSoul() {
 
     save.addAsset(hxGameResourceData(Asset::Soul, fitSoulsToWallet(souls)));
     game.playSound(getResourceSoundId(Asset::Soul));
-    if (g_gameUiTop) g_gameUiTop->showAddResourceEffect({Asset::Soul, souls});
+    showSoulGain(souls);
 }
 
 void hxDefaultObject::setDeadState() {
@@ -130,12 +129,21 @@ void hxDefaultObject::addSoulAfterDead() {
         act::sequence({act::delay(kGhostShrinkDelay), act::scaleTo(seconds - kGhostShrinkDelay, kGhostEndScale)}));
 }
 
+// A death that loops, or one that plays for too long, would never end by itself. An animation that ends just as the
+// time runs out ends the death twice in that frame.
 void hxDefaultObject::updateDead(float dt) {
     if (isMarkedForRemoval() || isTower()) return;
-    if (!isBuilding()) m_timeDead += dt;
 
     hxGxSprite& sprite = *getSprite();
-    if (isLooping(sprite) || sprite.isEndAnimation() || m_timeDead > kLongestDeath) send(COMMAND_DEAD_ANIMATION_END);
+    if (isLooping(sprite)) {
+        send(COMMAND_DEAD_ANIMATION_END);
+        return;
+    }
+    if (sprite.isEndAnimation()) send(COMMAND_DEAD_ANIMATION_END);
+    if (isBuilding()) return;
+
+    m_timeDead += dt;
+    if (m_timeDead > kLongestDeath) send(COMMAND_DEAD_ANIMATION_END);
 }
 
 void hxDefaultObject::addTombAfterDead() {

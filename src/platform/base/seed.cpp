@@ -23,12 +23,12 @@ std::uint32_t nextSeed() {
     return advance(state);
 }
 
-FixedSeeds::FixedSeeds(std::uint64_t seed) : m_state(seed) {
+FixedSeeds::FixedSeeds(std::uint64_t seed) : m_state(seed), m_outer(g_fixedSeeds) {
     g_fixedSeeds = this;
 }
 
 FixedSeeds::~FixedSeeds() {
-    g_fixedSeeds = nullptr;
+    g_fixedSeeds = m_outer;
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@ namespace platform {
 /// The one source of seeds for random generators. It follows the clock unless a `FixedSeeds` lives.
 std::uint32_t nextSeed();
 
-/// Makes `nextSeed` give a repeatable series for as long as it lives.
+/// Makes `nextSeed` give a repeatable series for as long as it lives. One made while another lives stands in for it
+/// until it goes.
 class FixedSeeds {
 public:
     explicit FixedSeeds(std::uint64_t seed);
@@ -19,6 +20,7 @@ private:
     friend std::uint32_t nextSeed();
 
     std::uint64_t m_state;
+    FixedSeeds* m_outer;
 };
 
 }  // namespace platform
