@@ -8,7 +8,8 @@
 struct hxNMTimeStamp;
 
 inline constexpr int kDungeonCount = 5;
-// The game server's replies may name one dungeon more than this game has; its record is kept all the same.
+// Dungeon replies of the game server are taken for indexes below this, one more than this game has: the sixth
+// dungeon's progress is stored and saved like any other, but starting it enters nothing.
 inline constexpr int kServerDungeonIndexCount = kDungeonCount + 1;
 inline constexpr int kMaxDungeonTypes = 32;
 
