@@ -8,8 +8,9 @@
 struct hxNMTimeStamp;
 
 inline constexpr int kDungeonCount = 5;
-// Dungeon replies of the game server are taken for indexes below this, one more than this game has: the sixth
-// dungeon's progress is stored and saved like any other, but starting it enters nothing.
+// Dungeon replies of the game server are taken for indexes below this, one more than this game has. The sixth has no
+// progress record here, so a reply about it stores nothing; the game is saved all the same, a result shows its
+// banner, and a start enters nothing.
 inline constexpr int kServerDungeonIndexCount = kDungeonCount + 1;
 inline constexpr int kMaxDungeonTypes = 32;
 
