@@ -8,6 +8,7 @@
 #include "data/string_manager.h"
 #include "desktop/message_boxes.h"
 #include "engine/lib.h"
+#include "engine/settings.h"
 #include "flow/achievement_manager.h"
 #include "flow/bgm.h"
 #include "flow/game.h"
@@ -54,6 +55,12 @@ TEST_F(HubAlone, MakesTheManagersInTheStartUpsOrder) {
                               hxQVLog::getCreationSerial()};
     EXPECT_TRUE(std::ranges::is_sorted(serials)) << testing::PrintToString(serials);
     EXPECT_TRUE(hxEffectManager::getInstance());
+}
+
+TEST_F(HubAlone, CutsAnAchievementIdToWhatTheGameServiceTakes) {
+    settings().achievementIds[Trophy::FirstRegion] = std::string(200, 'a');
+    const hxGame hub;
+    EXPECT_EQ(hub.getAchievementId(Trophy::FirstRegion), std::string(127, 'a'));
 }
 
 TEST_F(Hub, TheReturnFromTheBackgroundRestartsBothSaveTimers) {
