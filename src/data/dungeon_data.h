@@ -8,7 +8,9 @@
 struct hxNMTimeStamp;
 
 inline constexpr int kDungeonCount = 5;
-// The game server's replies may name one dungeon more than this game has; its record is kept all the same.
+// Dungeon replies of the game server are taken for indexes below this, one more than this game has. The sixth has no
+// progress record here, so a reply about it stores nothing; the game is saved all the same, a result shows its
+// banner, and a start enters nothing.
 inline constexpr int kServerDungeonIndexCount = kDungeonCount + 1;
 inline constexpr int kMaxDungeonTypes = 32;
 

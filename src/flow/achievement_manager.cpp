@@ -34,7 +34,9 @@ void hxAchievementManager::init() {
 
 void hxAchievementManager::paraseData(const std::string& line) {
     if (line.starts_with('#')) return;
-    std::vector<std::string> cells = hxLib::Tokenize(hxStringHelper::trimmed(line, "\r\n"), ",", false);
+    std::string_view row = line;
+    if (row.ends_with('\n') || row.ends_with('\r')) row.remove_suffix(1);  // The line's end, and no more.
+    std::vector<std::string> cells = hxLib::Tokenize(row, ",", false);
     cells.resize(kFirstLevel + 2 * hxAchievementData::kMaxLevel);
 
     hxAchievementData achievement;

@@ -1,6 +1,7 @@
 #include "flow/game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/map/game_map.h"
 #include "battle/stage/game_progress.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/resource_manager.h"
 #include "engine/settings.h"
 #include "engine/sprites/sprite_manager.h"
+#include "engine/text_format.h"
 #include "flow/achievement_manager.h"
 #include "flow/backbutton_action.h"
 #include "flow/bgm.h"
@@ -43,12 +45,13 @@
 
 using namespace platform;
 
-// Created from top to bottom and destroyed from bottom to top. The effects come first so that they go last, after
-// the save; nothing depends on when their empty table is made.
+// Created from top to bottom and destroyed from bottom to top, except for the effects: they are made third, in the
+// start-up's order, but held first so that they go last, after the save.
 struct hxGame::Managers {
-    hxEffectManager effects;
+    std::optional<hxEffectManager> effectsHeld;
     hxSave save;
     hxStringManager strings;
+    hxEffectManager& effects = effectsHeld.emplace();
     hxGameObjectManager gameObjects;
     hxStageManager stages;
     hxItemDataManager items;
@@ -68,6 +71,8 @@ namespace {
 
 constexpr int kFirstRegion = 1;
 constexpr long long kMillisecondsPerSecond = 1000;
+// The game service takes an achievement id of at most this many bytes.
+constexpr std::size_t kAchievementIdSize = 127;
 
 void fallBackToGuestLogin(hxSave& save) {
     if (save.getCurrentLoginType() != kLoginNone) return;
@@ -84,9 +89,11 @@ void stampOnce(hxNMTimeStamp& stamp) {
 hxGame::hxGame() : m_managers(std::make_unique<Managers>()) {}
 
 hxGame::~hxGame() {
-    hideGlobalLoadingCircle();
     m_managers.reset();
     if (m_gameCenter) gcDelete(&m_gameCenter);
+    // The circle is held by a global beyond its scene; left there, it would keep the next game's circle from showing
+    // and its back key from working, or be let go after the engine, as the process ends.
+    hideGlobalLoadingCircle();
 }
 
 void hxGame::init() {
@@ -136,7 +143,8 @@ void hxGame::startStage(int stageIndex) {
         stampOnce(progress.startConquerTime);
         stampOnce(progress.startGameTime);
     }
-    beginStage(stageIndex, m_managers->stages.getStageData(stageIndex));
+    beginStage(stageIndex);
+    addStageStarter(m_managers->stages.getStageData(stageIndex));
 }
 
 void hxGame::startDungeon(int dungeonType) {
@@ -178,13 +186,16 @@ void hxGame::doStartDungeon(int dungeonType) {
     const int level = m_managers->save.getGameProgressData().dungeonProgressData[dungeonType].dungeonProgressLevel;
     hxStageData stage = dungeon.getDungeonStageData(level);
     if (stage.isArenaStage()) stage.initArenaSpawnHumanIndex();
-    beginStage(dungeon.stageIndex, stage);
+    beginStage(dungeon.stageIndex);
+    addStageStarter(stage);
 }
 
-void hxGame::beginStage(int stageIndex, const hxStageData& stage) {
+void hxGame::beginStage(int stageIndex) {
     m_currentStageIndex = stageIndex;
     m_managers->save.getGamePlayStaticsRef().initForStartStage();
+}
 
+void hxGame::addStageStarter(const hxStageData& stage) {
     auto* starter = create<hxLayerStartStage>();
     g_layerGame->addChild(starter);
     starter->startStage(stage);
@@ -348,7 +359,8 @@ void hxGame::registerScore(const std::vector<hxRankingData>& list) {
 
 std::string hxGame::getAchievementId(int slot) const {
     const auto& ids = settings().achievementIds;
-    return slot >= 0 && slot < std::ssize(ids) ? ids[slot] : std::string();
+    if (slot < 0 || slot >= std::ssize(ids)) return {};
+    return formatTextWithin(kAchievementIdSize, "%s", ids[slot]);
 }
 
 void hxGame::unlockAchievement(int slot, int percent) {

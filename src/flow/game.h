@@ -121,7 +121,10 @@ private:
 
     struct Managers;
 
-    void beginStage(int stageIndex, const hxStageData& stage);
+    // Marks the stage as the one being played, with no units spawned yet.
+    void beginStage(int stageIndex);
+    // The stage's pictures are loaded behind a cover before the stage is built.
+    void addStageStarter(const hxStageData& stage);
 
     std::unique_ptr<Managers> m_managers;
     platform::Retained<platform::Shader> m_greyScaleShader;

@@ -65,8 +65,10 @@ void hxGameApplication::onBackground() {
 }
 
 void hxGameApplication::onForeground() {
-    // A reserved save that is still pending could not be served on the way out, so it stays reserved.
+    // The periodic save counts from the return, and a save reserved before leaving is dropped: one that was allowed
+    // has been made on the way out.
     hxSave::getInstance()->resetLastSaveGameMs();
+    hxSave::getInstance()->resetReserveSaveGameTime();
     Director::get().startAnimation();
     if (hxSave::getInstance()->isUseBgm()) Audio::instance().resumeMusic();
 

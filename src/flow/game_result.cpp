@@ -161,8 +161,7 @@ void hxGameResult::setStageResult(const json::Value& record) {
     const int dungeonType = record["dungeon_index"].asInt();
     if (dungeonType < 0 || dungeonType >= kServerDungeonIndexCount) return;
 
-    const int playCount = record["play_count"].asInt(playerRecord().dungeonProgressData[dungeonType].playCount);
-    playerRecord().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), playCount,
+    playerRecord().updateDungeonProgressInfo(dungeonType, record["score"].asInt(), record["play_count"].asInt(),
                                              record["progress_level"].asInt());
     hxSave::getInstance()->saveGame();
     initResuiltAnimation();
@@ -190,11 +189,11 @@ void hxGameResult::initResuiltAnimation() {
 }
 
 void hxGameResult::update(float dt) {
-    if (!m_hasLeft) {
-        updateResult(dt);
-    } else if (!m_stage.isDungeon) {
+    if (std::exchange(m_isRemoveNextFrame, false)) {
         removeFromParent();
+        return;
     }
+    updateResult(dt);
 }
 
 void hxGameResult::updateResult(float dt) {
@@ -204,12 +203,15 @@ void hxGameResult::updateResult(float dt) {
 }
 
 void hxGameResult::nextStage() {
+    // A touch and the timer may both come due before the scene or the layer is gone; the stage starts only once.
     if (std::exchange(m_hasLeft, true)) return;
     if (m_banner) m_banner->removeFromParent();
+    m_banner.reset();
 
     if (m_stage.isDungeon) {
-        hxGame::getInstance()->startGame();
-    } else if (m_nextStageIndex != kNone) {
+        hxGame::getInstance()->startGame();  // The layer goes with the dungeon's scene.
+    } else if (m_nextStageIndex >= 0) {
         hxGame::getInstance()->startStage(m_nextStageIndex);
+        m_isRemoveNextFrame = true;
     }
 }

@@ -46,6 +46,7 @@ private:
     bool m_isNewBestStage = false;
     bool m_isBannerShown = false;
     bool m_hasLeft = false;
+    bool m_isRemoveNextFrame = false;
 };
 
 // The picture for a win or a loss.

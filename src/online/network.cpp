@@ -85,7 +85,8 @@ void hxNetwork::doConnect(const hxNetworkData& data) {
 }
 
 void hxNetwork::onHttpRequestCompleted(const hxNetworkData& data, const HttpResponse& response) {
-    hxLogger::log(LogLevel::Debug, "hxNetwork::onHttpRequestCompleted %x, %x", data.serial, response.status);
+    hxLogger::log(LogLevel::Debug, "hxNetwork::onHttpRequestCompleted %p, %p",
+                  static_cast<const void*>(&HttpClient::instance()), static_cast<const void*>(&response));
     if (!response.succeeded) {
         retryOrGiveUp(data, response.error);
         return;

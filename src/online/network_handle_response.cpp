@@ -144,16 +144,7 @@ bool applyDungeonStart(const json::Value& params) {
 
 bool applyDungeonResult(const json::Value& params) {
     if (!describesDungeon(params)) return false;
-    if (!g_gameResult) return true;
-
-    // The result layer stores the play count, which the server may leave out.
-    json::Object record = params.asObject();
-    const auto& dungeons = playerRecord().dungeonProgressData;
-    const int index = params["dungeon_index"].asInt();
-    if (!params["play_count"].isNumber() && index >= 0 && index < std::ssize(dungeons)) {
-        record["play_count"] = dungeons[index].playCount;
-    }
-    g_gameResult->setStageResult(record);
+    if (g_gameResult) g_gameResult->setStageResult(params);
     return true;
 }
 

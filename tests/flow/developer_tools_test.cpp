@@ -61,6 +61,13 @@ TEST_F(DeveloperTools, TheSoakTestOpensBoxAfterBoxForTwoMinutes) {
     ASSERT_TRUE(game->answerBox(MessageBox::kAccept));
     game->run(1);
     EXPECT_FALSE(game->shownBox());
+
+    // A mode that this game does not know opens nothing.
+    auto* unknown = platform::create<hxActionForRoboTest>();
+    g_gameUiBottom->addChild(unknown);
+    unknown->initAction(static_cast<hxActionForRoboTest::Mode>(3), 0, "game");
+    game->run(1);
+    EXPECT_FALSE(game->shownBox());
 }
 
 TEST_F(DeveloperTools, TheOverlayShowsTheStageAndAFailedDownloadStopsTheRun) {

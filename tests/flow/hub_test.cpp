@@ -1,13 +1,29 @@
+#include <algorithm>
+
+#include "data/effect_manager.h"
+#include "data/env_data_manager.h"
+#include "data/game_object_manager.h"
+#include "data/item_data_manager.h"
+#include "data/stage_manager.h"
 #include "data/string_manager.h"
 #include "desktop/message_boxes.h"
+#include "engine/lib.h"
+#include "engine/settings.h"
 #include "flow/achievement_manager.h"
 #include "flow/bgm.h"
 #include "flow/game.h"
 #include "flow/trophy.h"
 #include "flow/tutorial.h"
+#include "hud/layer_loading_circle.h"
+#include "hud/popup_window_manager.h"
 #include "online/login_manager.h"
+#include "online/network.h"
+#include "online/qv_log.h"
 #include "platform/audio/audio.h"
 #include "progress/save.h"
+#include "progress/shop/purchase.h"
+#include "progress/shop/shop.h"
+#include "support/engine_test.h"
 #include "support/play_test.h"
 
 using testing::ElementsAre;
@@ -16,6 +32,66 @@ using testing::HasSubstr;
 namespace {
 
 using Hub = PlayTest;
+using HubAlone = EngineTest;
+
+TEST_F(HubAlone, MakesTheManagersInTheStartUpsOrder) {
+    const hxGame hub;
+    const std::vector serials{hxGame::getCreationSerial(),
+                              hxSave::getCreationSerial(),
+                              hxStringManager::getCreationSerial(),
+                              hxEffectManager::getCreationSerial(),
+                              hxGameObjectManager::getCreationSerial(),
+                              hxStageManager::getCreationSerial(),
+                              hxItemDataManager::getCreationSerial(),
+                              hxShop::getCreationSerial(),
+                              hxPurchase::getCreationSerial(),
+                              hxPopupWindowManager::getCreationSerial(),
+                              hxBGM::getCreationSerial(),
+                              hxNetwork::getCreationSerial(),
+                              hxLoginManager::getCreationSerial(),
+                              hxAchievementManager::getCreationSerial(),
+                              hxEnvDataManager::getCreationSerial(),
+                              hxTutorial::getCreationSerial(),
+                              hxQVLog::getCreationSerial()};
+    EXPECT_TRUE(std::ranges::is_sorted(serials)) << testing::PrintToString(serials);
+    EXPECT_TRUE(hxEffectManager::getInstance());
+}
+
+TEST_F(HubAlone, CutsAnAchievementIdToWhatTheGameServiceTakes) {
+    settings().achievementIds[Trophy::FirstRegion] = std::string(200, 'a');
+    const hxGame hub;
+    EXPECT_EQ(hub.getAchievementId(Trophy::FirstRegion), std::string(127, 'a'));
+}
+
+TEST_F(Hub, TheReturnFromTheBackgroundRestartsBothSaveTimers) {
+    launch();  // Nothing is saved on the way out of the loading, so the reservation outlives the absence.
+    hxSave& save = *hxSave::getInstance();
+    save.reserveSaveGame();
+    game->send({.type = platform::WindowEvent::Type::Hidden});
+    env.clock.advanceMs(5000);
+    game->send({.type = platform::WindowEvent::Type::Shown});
+    EXPECT_EQ(save.getReservedSaveTimeMs(), hxSave::kNoReservedSave);
+    EXPECT_EQ(save.getLastSaveGameMs(), hxLib::getTimeMilliSec());
+}
+
+TEST_F(Hub, ACircleLeftOnTheScreenGoesWithTheGame) {
+    startPlaying();
+    showGlobalLoadingCircle(nullptr);
+    ASSERT_TRUE(isExistLoadingCircle());
+    comeBackAfter(1);
+    EXPECT_FALSE(isExistLoadingCircle());
+}
+
+TEST(AchievementSheet, ARowLosesOneLineEndAndNoMore) {
+    const TestEnvironment env;
+    // What is left of the end stays on the reward's currency, which is then unknown and the row refused.
+    for (const auto& [end, isRead] : {std::pair{"\n", true}, {"\r", true}, {"\r\n", false}, {"\n\n", false}}) {
+        hxAchievementManager achievements;
+        achievements.paraseData(std::string("30,0,0,stage,,gold") + end);
+        EXPECT_EQ(achievements.getAchievementIndexList().size(), isRead ? 1u : 0u) << testing::PrintToString(end);
+    }
+    EXPECT_EQ(env.log.errors().size(), 2u);
+}
 
 TEST_F(Hub, AchievementsKeepTheBestProgressAndReadShortRowsAsFarAsTheyGo) {
     startPlaying();

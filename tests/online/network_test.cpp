@@ -11,6 +11,7 @@
 #include "data/sheet_file.h"
 #include "data/string_manager.h"
 #include "flow/game.h"
+#include "flow/game_result.h"
 #include "local_server/protocol.h"
 #include "local_server/server.h"
 #include "online/gift_data.h"
@@ -471,6 +472,14 @@ TEST_F(NetworkInGame, CloudCopyReplacesTheRecordWithoutABattle) {
     EXPECT_TRUE(apply(R"({"server_cmd":2002,"save_data":")" + copy + "\"}"));
     EXPECT_EQ(player().nickname, "Cloud");
     EXPECT_TRUE(hxSave::getInstance()->isExistSaveFile());
+}
+
+TEST_F(NetworkInGame, ADungeonResultWithoutAPlayCountCountsNoPlays) {
+    player().dungeonProgressData[4].playCount = 3;
+    add<hxGameResult>(scene());
+    EXPECT_TRUE(apply(R"({"server_cmd":2007,"stage_index":10004,"dungeon_index":4,"score":9,"progress_level":6})"));
+    EXPECT_EQ(player().dungeonProgressData[4].playCount, 0);
+    EXPECT_EQ(player().dungeonProgressData[4].dungeonProgressLevel, 6);
 }
 
 TEST_F(NetworkInGame, ScoresTravelAsTexts) {

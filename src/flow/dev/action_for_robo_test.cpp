@@ -35,7 +35,7 @@ void hxActionForRoboTest::initAction(Mode mode, float delay, const std::string& 
 }
 
 void hxActionForRoboTest::update(float dt) {
-    if (m_timer < 0) return;
+    if (m_timer < 0 || m_mode > Mode::Restart) return;
     m_timer -= dt;
     if (m_timer > 0) return;
 

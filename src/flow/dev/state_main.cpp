@@ -18,6 +18,7 @@ constexpr std::uint8_t kFaint = 25;
 
 bool hxStateMain::init() {
     initTestPage();
+    scheduleUpdate();
     return true;
 }
 

@@ -70,10 +70,6 @@ void preloadPlayIcon(const std::string& objectId) {
 void preloadSpritesOf(std::string_view list) {
     if (list == "effect_animation") {
         preload("effect_36");
-    } else if (list == "background_res") {
-        preload("background/background_2");  // With it comes the atlas of all the skies.
-    } else if (list == "zbuilding_list") {
-        preload("zbuilding_27");
     } else if (list == "ui_animation") {
         for (const char* id :
              {"ui/ui_79", "ui/ui_231", "ui/ui_232", "ui/ui_233", "ui/ui_234", "ui/ui_122", "ui/ui_333"}) {
@@ -153,12 +149,16 @@ void hxStateLoading::prepare() {
 void hxStateLoading::initLogoLayer() {
     hxLogger::log(LogLevel::Info, "hxStateLoading::initLogoLayer()");
     if (POPUP_FOR_ROTO_TEST) addRoboTest(this, "loading");
+    if (m_logoLayer) {
+        hxLogger::log(LogLevel::Info, "hxStateLoading::initLogoLayer() exist m_logoLayer");
+        m_logoLayer->removeFromParent();
+    }
     m_logoLayer = create<Layer>();
-    addChild(m_logoLayer);
 
     const Size window = getContentSize();
+    // A window too small for one strip still gets one, rather than a division by zero.
     const int stripWidth = std::max(1, static_cast<int>(g_defaultScale.x * kLogoStripWidth));
-    const int strips = static_cast<int>(window.width / static_cast<float>(stripWidth) + 1.0f);
+    const int strips = static_cast<int>(static_cast<double>(window.width / static_cast<float>(stripWidth)) + 1.0);
     hxLogger::log(LogLevel::Info, "winSize.x = %f, winSize.y = %f, bgWidth = %d, size=%d", window.width, window.height,
                   stripWidth, strips);
     for (int i = 0; i < strips; ++i) {
@@ -173,15 +173,15 @@ void hxStateLoading::initLogoLayer() {
         m_logoLayer->addChild(strip);
     }
 
-    auto* logo = create<Sprite>("loading/logo.png");
-    if (!logo) {
+    if (auto* logo = create<Sprite>("loading/logo.png")) {
+        logo->setAnchorPoint(kAnchorCentre);
+        logo->setScale(g_defaultScale.x);
+        logo->setPosition(window.centre() + Vec2{0, g_defaultScale.y * kLogoLift});
+        m_logoLayer->addChild(logo, 1);
+    } else {
         hxLogger::log(LogLevel::Info, "hxStateLoading::initLogoLayer() sprLogo is NULL");
-        return;
     }
-    logo->setAnchorPoint(kAnchorCentre);
-    logo->setScale(g_defaultScale.x);
-    logo->setPosition(window.centre() + Vec2{0, g_defaultScale.y * kLogoLift});
-    m_logoLayer->addChild(logo, 1);
+    addChild(m_logoLayer);
 }
 
 void hxStateLoading::updateBehindLogo() {
@@ -194,7 +194,7 @@ void hxStateLoading::updateBehindLogo() {
 }
 
 void hxStateLoading::showTitle() {
-    std::exchange(m_logoLayer, nullptr)->removeFromParent();
+    if (Layer* logo = std::exchange(m_logoLayer, nullptr)) logo->removeFromParent();
     m_title = create<hxTitleScreen>();
     addChild(m_title);
 }
@@ -231,7 +231,6 @@ bool hxStateLoading::isReadyToPlay() const {
 
 void hxStateLoading::endLoading() {
     hxLogger::log(LogLevel::Info, "hxStateLoading::endLoading() ss");
-    m_hasEnded = true;
     const hxGameProgressData& progress = playerRecord();
     logAccess("start", getCountryCode(), progress.conquerCount,
               static_cast<int>(progress.gamePlayStatistics.playtime / kMillisecondsPerMinute));
@@ -242,6 +241,7 @@ void hxStateLoading::endLoading() {
     const int awaySeconds = progress.lastSaveTime.getPassSeconds();
     hxGame::showDebugToast("passSec:%d", awaySeconds);
     if (awaySeconds >= MIN_PASS_CHECK_SECONDS) {
+        m_hasEnded = true;
         hxWindowRewardPassTime::make(this, kDialogZ);  // It starts the game when it is closed.
         return;
     }
