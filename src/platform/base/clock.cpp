@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr long long kUsPerMs = 1000;
+
 std::atomic<ManualClock*> g_manualClock = nullptr;
 
 template <class SystemClock>
@@ -34,6 +36,15 @@ void Clock::sleepMs(long long milliseconds) {
     }
 }
 
+void Clock::sleepUs(long long microseconds) {
+    if (microseconds <= 0) return;
+    if (ManualClock* manual = g_manualClock) {
+        manual->advanceUs(microseconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    }
+}
+
 ManualClock::ManualClock(long long wallMs) : m_wallMs(wallMs), m_steadyMs(Clock::steadyMs()) {
     g_manualClock = this;
 }
@@ -45,6 +56,15 @@ ManualClock::~ManualClock() {
 void ManualClock::advanceMs(long long milliseconds) {
     m_wallMs += milliseconds;
     m_steadyMs += milliseconds;
+}
+
+void ManualClock::advanceUs(long long microseconds) {
+    long long spare = m_spareUs.load();
+    long long carried = 0;
+    do {
+        carried = (spare + microseconds) / kUsPerMs;
+    } while (!m_spareUs.compare_exchange_weak(spare, (spare + microseconds) % kUsPerMs));
+    advanceMs(carried);
 }
 
 }  // namespace platform
