@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/numeric.h"
+
 namespace platform {
 namespace {
 
@@ -28,12 +30,7 @@ long long Clock::steadyMs() {
 }
 
 void Clock::sleepMs(long long milliseconds) {
-    if (milliseconds <= 0) return;
-    if (ManualClock* manual = g_manualClock) {
-        manual->advanceMs(milliseconds);
-    } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
+    sleepUs(saturatingMultiply(milliseconds, kUsPerMs));
 }
 
 void Clock::sleepUs(long long microseconds) {
