@@ -2,6 +2,7 @@
 // from inside their own updates and message handlers.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
