@@ -23,6 +23,8 @@ std::string hxEngineRoot::m_gcmId;
 
 hxEngineRoot::hxEngineRoot() : m_logger(std::make_unique<hxLogger>()) {
     m_logger->setLogLevel(LogLevel::All);
+    hxLib::initRandomSeed();
+    // Its own constructor seeds the stream once more.
     m_lib = std::make_unique<hxLib>();
     m_stateManager = std::make_unique<hxStateManager>();
     m_resourceManager = std::make_unique<hxResourceManager>();

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -125,14 +126,30 @@ std::optional<std::string> hxFile::getAppFileData(const std::string& name) {
 }
 
 std::optional<std::string> hxFile::getResourceFileData(const std::string& name) {
-    return getAssetData(resourcePathOf(name));
+    int size = 0;
+    return getResourceFileData(name, size);
+}
+
+std::optional<std::string> hxFile::getResourceFileData(const std::string& name, int& size) {
+    return getAssetData(resourcePathOf(name), size);
 }
 
 std::optional<std::string> hxFile::getAssetData(const std::string& path) {
-    if (const auto asset = getAssetsFile(path)) return asset.get();
+    int size = 0;
+    return getAssetData(path, size);
+}
+
+std::optional<std::string> hxFile::getAssetData(const std::string& path, int& size) {
+    if (const auto asset = getAssetsFile(path)) {
+        // The host's reader tells the size of the asset it read last.
+        size = getAssetFileSize();
+        return asset.get();
+    }
 
     std::optional<std::string> text = platform::Files::read(path);
-    if (text) cutAtNul(*text);
+    if (!text) return std::nullopt;
+    size = static_cast<int>(std::min<std::size_t>(text->size(), std::numeric_limits<int>::max()));
+    cutAtNul(*text);
     return text;
 }
 

@@ -36,9 +36,12 @@ public:
     static std::optional<std::string> getFileData(const std::string& path);
     static std::optional<std::string> getAppFileData(const std::string& name);
     // A text asset, up to its first NUL: by its name under the resource root, or by a path that includes the root.
-    // Assets come from the host's reader, or from the file search paths when the host offers none.
+    // Assets come from the host's reader, or from the file search paths when the host offers none. `size` becomes
+    // the asset's size as its source reports it, a NUL and what follows included; it is left alone on a failure.
     static std::optional<std::string> getResourceFileData(const std::string& name);
+    static std::optional<std::string> getResourceFileData(const std::string& name, int& size);
     static std::optional<std::string> getAssetData(const std::string& path);
+    static std::optional<std::string> getAssetData(const std::string& path, int& size);
     static bool isExistResourceFile(const std::string& name);
 
     bool wOpenF(const std::string& name);

@@ -44,7 +44,7 @@ hxLib::hxLib() {
 }
 
 unsigned hxLib::initRandomSeed() {
-    const unsigned seed = nextSeed();
+    const unsigned seed = clockSeed();
     initRandomSeed(seed);
     return seed;
 }
@@ -198,7 +198,8 @@ std::string hxLib::base64_decode(const std::string& text) {
 }
 
 void hxSleepMs(float ms) {
-    Clock::sleepMs(std::max(truncateTo(ms), 0LL));
+    constexpr float kUsPerMs = 1000.0f;
+    Clock::sleepUs(truncateTo<unsigned>(ms * kUsPerMs));
 }
 
 std::string compress_string(const std::string& data, int level) {

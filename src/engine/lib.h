@@ -11,7 +11,8 @@ class hxLib : public hxSingleton<hxLib> {
 public:
     hxLib();
 
-    // Seeds the stream from the platform's seed source and returns the seed.
+    // Seeds the stream with the wall clock's seconds, or from the seeds that a test or the automatic player fixed,
+    // and returns the seed.
     static unsigned initRandomSeed();
     static void initRandomSeed(unsigned seed);
     // Both bounds are included and may come in any order. Unless they are equal, a negative one counts as 0.
@@ -55,7 +56,7 @@ public:
     static std::string base64_decode(const std::string& text);
 };
 
-// Blocks the calling thread.
+// Blocks the calling thread, to the microsecond; a negative time does not block.
 void hxSleepMs(float ms);
 
 // The zlib format. A failure is logged and gives the empty text.

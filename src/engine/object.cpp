@@ -5,14 +5,6 @@
 #include "engine/sprites/gx_sprite.h"
 #include "platform/render/renderer.h"
 
-namespace {
-
-auto hasName(std::string_view name) {
-    return [name](const auto& slot) { return slot && slot->getName() == name; };
-}
-
-}  // namespace
-
 hxObject::~hxObject() {
     clearAllComponent();
 }
@@ -55,22 +47,29 @@ void hxObject::insertComponent(Slot component) {
     }
     const auto runsLater = [&](const Slot& slot) { return slot && slot->m_updateOrder > component->m_updateOrder; };
     const auto place = std::ranges::find_if(m_components, runsLater);
-    m_components.insert(place, std::move(component));
+    const auto inserted = m_components.insert(place, std::move(component));
+    m_componentNames.emplace((*inserted)->getName(), inserted);
 }
 
 void hxObject::removeGameComponent(std::string_view name, bool immediately) {
-    const auto found = std::ranges::find_if(m_components, hasName(name));
-    if (found == m_components.end()) return;
+    const auto found = m_componentNames.find(name);
+    if (found == m_componentNames.end()) return;
     if (immediately) {
-        vacate(*found);
+        vacate(*found->second);
     } else {
-        (*found)->m_markedForRemoval = true;
+        (*found->second)->m_markedForRemoval = true;
     }
 }
 
 hxObjectComponent* hxObject::getGameComponent(std::string_view name) const {
-    const auto found = std::ranges::find_if(m_components, hasName(name));
-    return found != m_components.end() ? found->get() : nullptr;
+    const auto found = m_componentNames.find(name);
+    return found != m_componentNames.end() ? found->second->get() : nullptr;
+}
+
+void hxObject::forgetName(const Slot& slot) {
+    if (!slot) return;
+    const auto found = m_componentNames.find(slot->getName());
+    if (found != m_componentNames.end() && found->second->get() == slot.get()) m_componentNames.erase(found);
 }
 
 void hxObject::clearAllComponent() {
@@ -84,6 +83,7 @@ void hxObject::clearAllComponent() {
 
 // During an update or a message the component may be the very one that is running.
 void hxObject::vacate(Slot& slot) {
+    forgetName(slot);
     if (m_updating || m_messageDepth > 0) {
         m_retiredComponents.push_back(std::move(slot));
     } else {
@@ -107,6 +107,7 @@ void hxObject::update(float dt) {
             ++slot;
         } else {
             // Destroyed before the slot goes, because a destructor may walk the list.
+            forgetName(*slot);
             slot->reset();
             slot = m_components.erase(slot);
         }

@@ -2,8 +2,11 @@
 // from inside their own updates and message handlers.
 #pragma once
 
+#include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,12 +69,15 @@ private:
     using Slot = std::unique_ptr<hxObjectComponent>;
 
     void insertComponent(Slot component);
+    void forgetName(const Slot& slot);
     void vacate(Slot& slot);
 
     static inline int m_commonObjectUniqueIdx = 1;
 
     // A list, so that a walk survives insertions. An immediate removal leaves an empty slot until the next update.
     std::list<Slot> m_components;
+    // Every component in the list, by name, so that look-ups need not walk it.
+    std::map<std::string, std::list<Slot>::iterator, std::less<>> m_componentNames;
     std::vector<Slot> m_pendingComponents;
     // Out of the list, but possibly still pointed at.
     std::vector<Slot> m_retiredComponents;

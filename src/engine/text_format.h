@@ -9,7 +9,10 @@
 #include <type_traits>
 #include <variant>
 
-inline constexpr std::size_t kMaxFormattedTextSize = 4095;
+// The texts of a 1,024-byte buffer, which is what most of the game's texts are printed into, and of a 10,240-byte
+// one, which some windows use for their longer texts.
+inline constexpr std::size_t kMaxFormattedTextSize = 1'023;
+inline constexpr std::size_t kLongFormattedTextSize = 10'239;
 
 using FormatArgument = std::variant<long long, double, std::string_view>;
 

@@ -92,11 +92,11 @@ void addLines(Node& parent, const Block& block, std::initializer_list<Line> line
 }
 
 std::string amountText(const char* key, long long amount) {
-    return formatText(getText(key), number_fmt(amount, ','));
+    return formatTextWithin(kLongFormattedTextSize, getText(key), number_fmt(amount, ','));
 }
 
 std::string durationText(const char* key, long long seconds) {
-    return formatText(getText(key), getSmallTimeString(seconds));
+    return formatTextWithin(kLongFormattedTextSize, getText(key), getSmallTimeString(seconds));
 }
 
 void trackFigure(const std::string& category, long long figure) {
@@ -220,12 +220,12 @@ void hxLayerConquerSuccess::initShowStatistics() {
                       statistics.total_soulGainByShop);
     addLines(*this, kSummary,
              {{300, amountText("msg_000013", playerRecord().conquerCount)},
-              {340, formatText(getText("msg_000019"), statistics.maxProgressStage)},
+              {340, formatTextWithin(kLongFormattedTextSize, getText("msg_000019"), statistics.maxProgressStage)},
               {380, durationText("msg_000020", statistics.minConquerTime)}});
     addLines(*this, kDetails,
              {{0, formatText(getText("msg_000021")), kHeaderColor},
               {1, durationText("msg_000009", m_conquestSeconds)},
-              {2, formatText(getText("msg_000018"), m_conquestRegion)},
+              {2, formatTextWithin(kLongFormattedTextSize, getText("msg_000018"), m_conquestRegion)},
               {3, amountText("msg_000010", statistics.current_soulGainByBattle)},
               {4, amountText("msg_000015", statistics.current_soulGainByQuest)},
               {5, amountText("msg_000012", statistics.current_killed_npc[Faction::Human])},

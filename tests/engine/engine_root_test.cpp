@@ -1,5 +1,7 @@
 #include "engine/draw_order.h"
+#include "engine/lib.h"
 #include "engine/settings.h"
+#include "platform/base/clock.h"
 #include "support/engine_test.h"
 #include "support/fake_java_root.h"
 
@@ -28,6 +30,25 @@ TEST_F(EngineRootTest, ADestroyedBoxListenerIsForgotten) {
         EXPECT_EQ(root.getUservalue("qmb:1"), static_cast<hxEnginePopupListener*>(&listener));
     }
     EXPECT_EQ(root.getUservalue("qmb:1"), nullptr);
+}
+
+TEST(EngineRootSeed, TheRootSeedsTheStreamWithTheWallClockSeconds) {
+    const platform::ManualClock clock(1'710'504'000'500);
+    const auto firstDraws = [] {
+        std::vector<int> draws;
+        for (int i = 0; i < 10; ++i) {
+            draws.push_back(hxLib::nextRandom(0, 1'000'000));
+        }
+        return draws;
+    };
+    std::vector<int> afterTheRoot;
+    {
+        hxLib::initRandomSeed(1);
+        const hxEngineRoot root;
+        afterTheRoot = firstDraws();
+    }
+    hxLib::initRandomSeed(1'710'504'000u);
+    EXPECT_EQ(afterTheRoot, firstDraws());
 }
 
 TEST_F(EngineRootTest, ScalesFollowTheWindow) {

@@ -76,6 +76,12 @@ TEST_F(FileTest, AssetsAreTextsUnderTheResourceRoot) {
     EXPECT_TRUE(hxFile::isExistResourceFile("data/sheet"));
     EXPECT_EQ(hxFile::getResourceFileData("data/sheet"), "text");
     EXPECT_EQ(hxFile::getResourceFileData("data/other"), std::nullopt);
+
+    int size = -1;
+    EXPECT_EQ(hxFile::getResourceFileData("data/other", size), std::nullopt);
+    EXPECT_EQ(size, -1);
+    EXPECT_EQ(hxFile::getResourceFileData("data/sheet", size), "text");
+    EXPECT_EQ(size, 9);
 }
 
 TEST_F(FileTest, SplitsTextIntoLines) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/base/clock.h"
+#include "platform/base/seed.h"
 #include "support/captured_log.h"
 
 using testing::ElementsAre;
@@ -20,6 +22,39 @@ TEST(Random, FollowsTheStandardStreamAndSkipsCertainDraws) {
         EXPECT_EQ(hxLib::nextRandom(-5, -5), -5);
         EXPECT_FALSE(hxLib::isMatchProbability(0));
         ASSERT_EQ(hxLib::nextRandom(10, 1009), 10 + static_cast<int>(lrand48() / 2147483647.0 * 1000));
+    }
+}
+
+TEST(Random, SeedsWithTheWallClockSecondsUnlessTheSeedsAreFixed) {
+    platform::ManualClock clock(1'710'504'000'999);
+    EXPECT_EQ(hxLib::initRandomSeed(), 1'710'504'000u);
+    srand48(1'710'504'000);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(hxLib::nextRandom(0, 999), static_cast<int>(lrand48() / 2147483647.0 * 1000));
+    }
+
+    const auto fixedSeries = [] {
+        const platform::FixedSeeds seeds(7);
+        const unsigned first = hxLib::initRandomSeed();
+        return std::pair(first, hxLib::initRandomSeed());
+    };
+    const std::pair<unsigned, unsigned> series = fixedSeries();
+    EXPECT_EQ(fixedSeries(), series);
+    EXPECT_NE(series.first, series.second);
+    EXPECT_NE(series.first, 1'710'504'000u);
+
+    clock.advanceMs(1);
+    EXPECT_EQ(hxLib::initRandomSeed(), 1'710'504'001u);
+}
+
+TEST(Sleep, CountsMicroseconds) {
+    platform::ManualClock clock(0);
+    const long long start = platform::Clock::steadyMs();
+    // The milliseconds passed in all after each sleep.
+    const std::pair<float, long long> sleeps[] = {{0.6f, 0}, {0.6f, 1}, {0.6f, 1}, {0.6f, 2}, {-5.0f, 2}, {2.5f, 4}};
+    for (const auto& [ms, passed] : sleeps) {
+        hxSleepMs(ms);
+        EXPECT_EQ(platform::Clock::steadyMs() - start, passed) << ms;
     }
 }
 

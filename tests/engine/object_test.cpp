@@ -117,6 +117,11 @@ TEST_F(ObjectTest, AMarkedComponentHearsMessagesUntilTheUpdateReachesIt) {
     EXPECT_EQ(send(), "ab");
     EXPECT_EQ(update(), "b");
     EXPECT_FALSE(earlier);
+
+    // The names of the removed are free again.
+    EXPECT_FALSE(object->isExistGameComponent("c"));
+    probe("a", 1500);
+    EXPECT_EQ(update(), "ba");
 }
 
 TEST_F(ObjectTest, AComponentAddedByAHandlerGetsTheMessageOnlyIfItRunsLater) {

@@ -186,6 +186,26 @@ TEST_F(Sprites, SettersReachEveryPictureAndSpareTheGroups) {
     EXPECT_EQ(attack->getNodeToWorldTransform().apply(Vec2{1, 1}), (Vec2{1, 1}));
 }
 
+TEST_F(Sprites, AListSpeaksToItsMembersInTheBytewiseOrderOfTheirStates) {
+    struct Member : hxGxSprite {
+        void setFlipX(bool) override { *heard += getSpriteName(); }
+        std::string* heard = nullptr;
+    };
+    std::string heard;
+    hxGxSpriteList* list = hxGxSpriteList::create();
+    for (const std::string state : {"walk", "attack", "idle", "Zed", "attack"}) {
+        auto* member = platform::create<Member>();
+        member->setSpriteName(state.substr(0, 1));
+        member->heard = &heard;
+        list->addSprite(state, member);
+    }
+    list->setFlipX(true);
+    EXPECT_EQ(heard, "Zaiw");
+    EXPECT_EQ(list->getSpriteState(), "walk");
+    EXPECT_EQ(list->getSprite("Zed")->getSpriteName(), "Z");
+    EXPECT_EQ(list->getSprite("zed"), nullptr);
+}
+
 TEST_F(Sprites, AFrameShowsAllItsSpritesAndTheMainOneAnswers) {
     declare(R"(<spriteframe id="frame" mainframe="b"><sprite id="b"/><sprite id="b" pos="100,0" scale="2,1"/>
                    <sprite id="once"/></spriteframe>)");

@@ -67,6 +67,18 @@ TEST(FormatText, CutsALongResultBetweenCharacters) {
     }
 }
 
+TEST(FormatText, CutsAtTheSizesOfTheGamesBuffers) {
+    const std::string wide(20'000, 'x');
+    const std::pair<std::string, std::size_t> cases[] = {
+        {formatText("%s", wide), 1'023},
+        {formatTextWithin(kLongFormattedTextSize, "%s", wide), 10'239},
+        {formatTextWithin(255, "%s", wide), 255},
+    };
+    for (const auto& [text, size] : cases) {
+        EXPECT_EQ(text.size(), size);
+    }
+}
+
 TEST(Logger, PrintsUpToItsThresholdAndNeverReadsAMessageAsAFormat) {
     const CapturedLog log;
     hxLogger logger;

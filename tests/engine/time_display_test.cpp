@@ -30,3 +30,13 @@ TEST(TimeDisplay, ShowsTheLargestUnits) {
     EXPECT_EQ(getTimeStringMS(3725, ':'), "62:05");
     EXPECT_EQ(getTimeStringHM(3725, '.'), "01.02");
 }
+
+TEST(TimeDisplay, AUnitTextHoldsWhatA1024ByteBufferHolds) {
+    TestEnvironment environment;
+    environment.writeResource(getSheetPath("string"),
+                              encodeSheet("BEGIN\nmsg_time_second," + std::string(2'000, 's') + "%d\nEND\n"));
+    hxStringManager strings;
+    strings.initString(0);
+    EXPECT_EQ(getSmallTimeString(5), std::string(1'023, 's'));
+    EXPECT_EQ(getTimeStringForGift(5), std::string(1'023, 's'));
+}

@@ -2,6 +2,7 @@
 #include "engine/ui/semi_html_text.h"
 #include "engine/ui/semi_html_text_manager.h"
 #include "engine/ui/widget_makers.h"
+#include "platform/text/font.h"
 #include "sprite_fixture.h"
 
 using namespace platform;
@@ -68,6 +69,16 @@ TEST_F(Texts, ALabelBreaksAtBarsAndIgnoresAlpha) {
     Label* label = makeTextLabel("one|two", {1, 0.5f, 0, 0.2f}, HORDE_FONT, 20, {}, HAlign::Left, VAlign::Top, true);
     EXPECT_EQ(label->getLineCount(), 2);
     EXPECT_EQ(withAlpha(label->getColor(), label->getOpacity()), (Color4B{255, 127, 0, 255}));
+}
+
+TEST_F(Texts, ASystemFontLabelTakesTheFontItIsGiven) {
+    for (const bool ttf : {true, false}) {
+        const Label* named = makeTextLabel("x", {}, HORDE_FONT, 20, {}, HAlign::Left, VAlign::Top, ttf);
+        EXPECT_EQ(&named->getFont(), &Font::get(HORDE_FONT)) << ttf;
+    }
+    const Label* unnamed = makeTextLabel("x", {}, "", 20, {}, HAlign::Left, VAlign::Top, false);
+    EXPECT_EQ(&unnamed->getFont(), &Font::get(""));
+    EXPECT_NE(&Font::get(""), &Font::get(HORDE_FONT));
 }
 
 TEST_F(Texts, MarkUpBecomesElements) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/engine_root.h"
+#include "engine/file.h"
 #include "online/analytics.h"
 #include "online/jni/android_file.h"
 #include "online/jni/kel_root.h"
@@ -92,11 +93,17 @@ TEST_F(Bridge, AssetsArriveAsTexts) {
         if (name == "missing") return std::nullopt;
         return name == "empty" ? std::vector<char>() : std::vector<char>{'a', 'b', 0, 'c'};
     });
+    // The reader's own word on the size of what it read last, which the game takes as it is.
+    reader.define("getFileSize", [] { return 40; });
     reader.enrol();
 
     EXPECT_EQ(string(getAssetsFile("binary").get(), 5), string("ab\0\0\0", 5));
     EXPECT_STREQ(getAssetsFile("empty").get(), "");
     EXPECT_EQ(getAssetsFile("missing"), nullptr);
+
+    int size = 0;
+    EXPECT_EQ(hxFile::getResourceFileData("binary", size), "ab");
+    EXPECT_EQ(size, 40);
 }
 
 TEST_F(Bridge, ReadLineWalksATextToItsEnd) {

@@ -31,7 +31,7 @@ protected:
             m_buysAsked.push_back(id);
             return m_storeAccepts;
         });
-        m_device.define("getUUID", [] { return std::string("device"); });
+        m_device.define("getUUID", [this] { return m_deviceId; });
         m_device.define("showMessageBox", [this](std::string, std::string message, std::string, std::string) {
             m_messages.push_back(message);
             return static_cast<int>(m_messages.size());
@@ -65,6 +65,7 @@ protected:
     }
     long long hearts() { return save().getAsset(Asset::Heart); }
 
+    std::string m_deviceId = "device";
     bool m_storeUsable = true;
     bool m_storeReady = true;
     bool m_storeAccepts = true;
@@ -117,6 +118,13 @@ TEST_F(PurchaseTest, PaidHeartsAreOnTheDiskAtOnce) {
     EXPECT_THAT(m_orders, ElementsAre(MatchesRegex("device_124215_57_[0-9]+")));
     ASSERT_TRUE(restart());
     EXPECT_EQ(hearts(), 45);
+}
+
+TEST_F(PurchaseTest, AnOrderIdHoldsAtMost255Characters) {
+    m_deviceId = std::string(300, 'd');
+    ASSERT_TRUE(buy(kSmallPack));
+    m_purchase.completeTransaction(kSmallPack, 1);
+    EXPECT_THAT(m_orders, ElementsAre(std::string(255, 'd')));
 }
 
 TEST_F(PurchaseTest, VideoRowsSaveAtOnceAndWalletRowsALittleLater) {

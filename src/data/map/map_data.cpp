@@ -69,13 +69,13 @@ hxTileSetData readTileSet(const TiXmlElement* element, const TiXmlElement* image
 
 bool hxMapData::loadMapDataFromFile(const std::string& name, const std::string& layerFilter) {
     const std::string path = baseDirectory + name;
-    const std::optional<std::string> text = hxFile::getResourceFileData(path);
+    int size = 0;
+    const std::optional<std::string> text = hxFile::getResourceFileData(path, size);
     if (!text) return failLoading(name, "fail");
-    const int size = static_cast<int>(text->size());
     hxLogger::log(LogLevel::Debug, "data=%p, filesize=%d", static_cast<const void*>(text->data()), size);
 
     hxTinyXmlSystem xml;
-    if (!xml.loadFromData(path, text->data(), size)) return failLoading(name, "parse fail");
+    if (!xml.loadFromData(path, text->data(), static_cast<long>(text->size()))) return failLoading(name, "parse fail");
     const TiXmlElement* map = xml.getFirstChildElement("map");
     if (!map) return false;
     if (!loadSize(map)) return failLoading(name, "size fail");

@@ -97,7 +97,11 @@ hxRect<float> hxGxSpriteGroup::getCollisionRect(const CVector2<float>& position,
 }
 
 void hxGxSpriteGroup::addMember(hxGxSprite* sprite, int zOrder) {
-    m_members.emplace_back(sprite);
+    insertMember(m_members.size(), sprite, zOrder);
+}
+
+void hxGxSpriteGroup::insertMember(std::size_t place, hxGxSprite* sprite, int zOrder) {
+    m_members.emplace(m_members.begin() + static_cast<Members::difference_type>(place), sprite);
     addChild(sprite, zOrder);
 }
 

@@ -3,6 +3,7 @@
 // is the current one and answers the questions about rectangles.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/sprites/gx_sprite.h"
@@ -43,6 +44,8 @@ protected:
     using Members = std::vector<platform::Retained<hxGxSprite>>;
 
     void addMember(hxGxSprite* sprite, int zOrder = 0);
+    /// Puts the member at that place among the others, which is where the setters reach it.
+    void insertMember(std::size_t place, hxGxSprite* sprite, int zOrder = 0);
     const Members& getMembers() const { return m_members; }
     /// Takes every member off the node. A subclass that refers to members forgets them here.
     virtual void removeMembers();

@@ -9,17 +9,19 @@ hxGxSpriteList* hxGxSpriteList::create() {
 }
 
 void hxGxSpriteList::addSprite(const std::string& state, hxGxSprite* sprite) {
-    if (isExistSpriteState(state)) return;
+    const auto place = std::ranges::lower_bound(m_states, state);
+    if (place != m_states.end() && *place == state) return;
 
     sprite->setVisible(false);
-    addMember(sprite);
-    m_states.push_back(state);
+    insertMember(static_cast<std::size_t>(place - m_states.begin()), sprite);
+    m_states.insert(place, state);
     if (m_states.size() == 1) setSpriteState(state);
 }
 
 hxGxSprite* hxGxSpriteList::getSprite(const std::string& state) const {
-    const auto found = std::ranges::find(m_states, state);
-    return found == m_states.end() ? nullptr : getMembers()[found - m_states.begin()].get();
+    const auto found = std::ranges::lower_bound(m_states, state);
+    if (found == m_states.end() || *found != state) return nullptr;
+    return getMembers()[static_cast<std::size_t>(found - m_states.begin())].get();
 }
 
 void hxGxSpriteList::setSpriteState(const std::string& state) {

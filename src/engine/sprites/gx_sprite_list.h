@@ -28,6 +28,7 @@ private:
     void removeMembers() override;
 
     std::string m_state;
-    /// The state of each member, in the members' order. There are too few for a map to pay.
+    /// The state of each member, in the members' order, which is the states' bytewise order. There are too few for
+    /// a map to pay.
     std::vector<std::string> m_states;
 };

@@ -65,12 +65,12 @@ hxMenuItemSprite* addTextButton(Menu* menu, int id, const std::string& text, con
 }
 
 Label* makeTextLabel(const std::string& text, const hxColorF& color, const std::string& font, int size,
-                     const CVector2<float>& area, HAlign horizontal, VAlign vertical, bool ttf) {
+                     const CVector2<float>& area, HAlign horizontal, VAlign vertical, bool /*ttf*/) {
     std::string lines = text;
     std::ranges::replace(lines, '|', '\n');
 
-    auto* label = create<Label>(lines, ttf ? font : TEXTURE_FONT_NAME(false), static_cast<float>(size),
-                                Size{area.x, area.y}, horizontal, vertical);
+    // A system-font label takes the font name it is given too; the platform knows a file by its name.
+    auto* label = create<Label>(lines, font, static_cast<float>(size), Size{area.x, area.y}, horizontal, vertical);
     label->setColor(toColor3B(color));
     label->setAnchorPoint(kAnchorTopLeft);
     return label;

@@ -30,7 +30,8 @@ hxMenuItemSprite* addTextButton(platform::Menu* menu, int id, const std::string&
                                 MenuCallback callback);
 
 /// A label without a parent, anchored at its top-left corner. Every '|' is a line break, and the colour's alpha is
-/// not used. With `ttf` the font is a file; without, the system font is taken.
+/// not used. The font is a file under the search paths, with `ttf` or without; a name that is no file, the empty one
+/// included, gives the system font.
 platform::Label* makeTextLabel(const std::string& text, const hxColorF& color, const std::string& font, int size,
                                const CVector2<float>& area, platform::HAlign horizontal, platform::VAlign vertical,
                                bool ttf);

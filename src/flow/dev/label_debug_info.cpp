@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFontSize = 22;
 constexpr int kFramesPerAverage = 30;
+constexpr std::size_t kDebugTextSize = 256;
 
 double kilobytes(long long bytes) {
     return static_cast<double>(bytes) / 1024;
@@ -46,8 +47,8 @@ void hxLabelDebugInfo::averageFrameRate() {
 void hxLabelDebugInfo::update(float /*dt*/) {
     averageFrameRate();
     const hxNetworkStaticsData& network = hxSave::getInstance()->getNetworkStaticsRef();
-    m_label->setText(formatText(
-        "mem=r%0.1f/%0.1fm\nfps=%.1f r=%d\nnet r:%.1f, s:%.1f, ping=%.2f(%.2f~%.2f)\nserver gap=%.5f",
+    m_label->setText(formatTextWithin(
+        kDebugTextSize, "mem=r%0.1f/%0.1fm\nfps=%.1f r=%d\nnet r:%.1f, s:%.1f, ping=%.2f(%.2f~%.2f)\nserver gap=%.5f",
         megabytes(hxLib::getResidentMemory()), megabytes(hxLib::getFreeMemory()), m_averageFrameRate,
         hxGame::getInstance()->getCurrentStageIndex(), kilobytes(network.receivedBytes), kilobytes(network.sentBytes),
         seconds(network.averageResponseMs), seconds(network.shortestResponseMs), seconds(network.longestResponseMs),

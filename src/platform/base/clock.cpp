@@ -3,8 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/numeric.h"
+
 namespace platform {
 namespace {
+
+constexpr long long kUsPerMs = 1000;
 
 std::atomic<ManualClock*> g_manualClock = nullptr;
 
@@ -26,11 +30,15 @@ long long Clock::steadyMs() {
 }
 
 void Clock::sleepMs(long long milliseconds) {
-    if (milliseconds <= 0) return;
+    sleepUs(saturatingMultiply(milliseconds, kUsPerMs));
+}
+
+void Clock::sleepUs(long long microseconds) {
+    if (microseconds <= 0) return;
     if (ManualClock* manual = g_manualClock) {
-        manual->advanceMs(milliseconds);
+        manual->advanceUs(microseconds);
     } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
     }
 }
 
@@ -45,6 +53,15 @@ ManualClock::~ManualClock() {
 void ManualClock::advanceMs(long long milliseconds) {
     m_wallMs += milliseconds;
     m_steadyMs += milliseconds;
+}
+
+void ManualClock::advanceUs(long long microseconds) {
+    long long spare = m_spareUs.load();
+    long long carried = 0;
+    do {
+        carried = (spare + microseconds) / kUsPerMs;
+    } while (!m_spareUs.compare_exchange_weak(spare, (spare + microseconds) % kUsPerMs));
+    advanceMs(carried);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@ struct Clock {
     /// Milliseconds from an arbitrary start; never runs backwards.
     static long long steadyMs();
     static void sleepMs(long long milliseconds);
+    static void sleepUs(long long microseconds);
 };
 
 /// Replaces the clock for as long as it lives: time then passes only when told to, or by sleeping.
@@ -22,6 +23,8 @@ public:
     ~ManualClock();
 
     void advanceMs(long long milliseconds);
+    /// Time passes in whole milliseconds; the rest waits for the next sleep.
+    void advanceUs(long long microseconds);
     /// Moves the calendar alone, as a user who changes the date would.
     void setWallMs(long long wallMs) { m_wallMs = wallMs; }
 
@@ -30,6 +33,7 @@ private:
 
     std::atomic<long long> m_wallMs;
     std::atomic<long long> m_steadyMs;
+    std::atomic<long long> m_spareUs = 0;
 };
 
 }  // namespace platform

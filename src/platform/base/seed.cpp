@@ -23,6 +23,12 @@ std::uint32_t nextSeed() {
     return advance(state);
 }
 
+std::uint32_t clockSeed() {
+    constexpr long long kMsPerSecond = 1000;
+    if (g_fixedSeeds) return advance(g_fixedSeeds->m_state);
+    return static_cast<std::uint32_t>(Clock::wallMs() / kMsPerSecond);
+}
+
 FixedSeeds::FixedSeeds(std::uint64_t seed) : m_state(seed), m_outer(g_fixedSeeds) {
     g_fixedSeeds = this;
 }

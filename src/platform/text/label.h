@@ -21,6 +21,7 @@ public:
     void setText(std::string_view text);
     const std::string& getText() const { return m_text; }
 
+    const Font& getFont() const { return *m_font; }
     void setFontSize(float fontSize);
     float getFontSize() const { return m_fontSize; }
     void setArea(Size area);

@@ -63,14 +63,15 @@ std::string getRegionText() {
 
 // The analytics service tells orders apart by this alone, so its odd form (no hour, raw calendar fields) stays.
 std::string makeOrderId() {
+    constexpr std::size_t kOrderIdSize = 255;
     static int ordersThisRun = 0;
     std::string device;
     hxEngineRoot::getInstance()->getUUID(device);
     const std::time_t now = hxLib::getTimeSec();
     std::tm utc{};
     gmtime_r(&now, &utc);
-    return formatText("%s_%d%d%d_%d%d_%d", device, utc.tm_year, utc.tm_mon, utc.tm_mday, utc.tm_min, utc.tm_sec,
-                      ++ordersThisRun);
+    return formatTextWithin(kOrderIdSize, "%s_%d%d%d_%d%d_%d", device, utc.tm_year, utc.tm_mon, utc.tm_mday, utc.tm_min,
+                            utc.tm_sec, ++ordersThisRun);
 }
 
 const char* getAnalyticsName(ShopItemType type) {

@@ -56,5 +56,5 @@ void LoginDialog::updateLoginInfo(const hxFacebookLoginData& data, bool ok) {
 }
 
 void LoginDialog::showLoginFail(int loginType) {
-    showNotice(getParent(), formatText(getText("msg_000043"), getLoginTitle(loginType)));
+    showNotice(getParent(), formatTextWithin(kLongFormattedTextSize, getText("msg_000043"), getLoginTitle(loginType)));
 }

@@ -48,8 +48,8 @@ void hxWindowDungeonStart::initDungeonInfo() {
             {kCentreX, -40}, kAnchorTop);
     addText(m_dungeon.getDungeonDetailDesc(), {.size = 22, .area = {kTextWidth, 0}}, {kMargin, -100});
     if (const int most = m_dungeon.maxPlayCount; most > 0) {
-        addText(formatText(getText("msg_dungeon_0"),
-                           most - playerRecord().dungeonProgressData[m_dungeon.type].playCount, most),
+        addText(formatTextWithin(kLongFormattedTextSize, getText("msg_dungeon_0"),
+                                 most - playerRecord().dungeonProgressData[m_dungeon.type].playCount, most),
                 {.size = 20,
                  .color = playerRecord().isCanPlayDungeon(m_dungeon.type) ? kWhite : kUnplayableColor,
                  .area = {kTextWidth, 0}},
@@ -85,14 +85,16 @@ void hxWindowDungeonStart::addRules() {
 std::string hxWindowDungeonStart::describeLoot() const {
     const int level = playerRecord().dungeonProgressData[m_dungeon.type].dungeonProgressLevel;
     const hxStageData stage = m_dungeon.getDungeonStageData(level);
-    if (stage.dropItemRatio <= 0) return formatText(getText("msg_dungeon_17"), level);
+    if (stage.dropItemRatio <= 0) return formatTextWithin(kLongFormattedTextSize, getText("msg_dungeon_17"), level);
     const GradeRange grades = getItemGradeFromTo(stage.dropItemGrades);
-    return formatText(getText("msg_dungeon_3"), truncateTo<int>(stage.dropItemRatio), grades.lowest, grades.highest);
+    return formatTextWithin(kLongFormattedTextSize, getText("msg_dungeon_3"), truncateTo<int>(stage.dropItemRatio),
+                            grades.lowest, grades.highest);
 }
 
 std::string hxWindowDungeonStart::describeOpeningDays(int day) const {
     const auto withToday = [day](const char* ruleKey, const char* todayKey) {
-        return getText(ruleKey) + (ui::isEnglish() ? "|" : " ") + formatText(getText(todayKey), day);
+        return getText(ruleKey) + (ui::isEnglish() ? "|" : " ") +
+               formatTextWithin(kLongFormattedTextSize, getText(todayKey), day);
     };
     const char* parityKey = day % 2 == 1 ? "msg_dungeon_7" : "msg_dungeon_6";
     switch (m_dungeon.openRule) {

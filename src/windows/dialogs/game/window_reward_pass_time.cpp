@@ -129,14 +129,20 @@ void hxWindowRewardPassTime::addTexts() {
         addText(text, {.size = size, .color = color, .area = {560, 128}}, {kMargin, y});
     };
     addLine(-66, 22, kWhite, getText("msg_000005"));
-    addLine(-140, 22, kWhite, formatText(getText("msg_000006"), getSmallTimeString(m_awaySeconds)));
-    addLine(-180, 22, kWhite, formatText(getText("msg_000007"), number_fmt(m_awaySouls, ',')));
+    addLine(-140, 22, kWhite,
+            formatTextWithin(kLongFormattedTextSize, getText("msg_000006"), getSmallTimeString(m_awaySeconds)));
+    addLine(-180, 22, kWhite,
+            formatTextWithin(kLongFormattedTextSize, getText("msg_000007"), number_fmt(m_awaySouls, ',')));
     if (m_streakHearts > 0) {
         addDivider(-220);
-        addLine(-240, 20, kStreakColor, formatText(getText("msg_000052"), m_streakDay));
-        addLine(-270, 20, kStreakColor, formatText(getText("msg_000054"), m_streakHearts));
-        addLine(-300, 20, kStreakColor, formatText(getText("msg_000053"), MAX_CONTINUS_CONNECT_DAY));
+        addLine(-240, 20, kStreakColor, formatTextWithin(kLongFormattedTextSize, getText("msg_000052"), m_streakDay));
+        addLine(-270, 20, kStreakColor,
+                formatTextWithin(kLongFormattedTextSize, getText("msg_000054"), m_streakHearts));
+        addLine(-300, 20, kStreakColor,
+                formatTextWithin(kLongFormattedTextSize, getText("msg_000053"), MAX_CONTINUS_CONNECT_DAY));
     }
-    addLine(-350, 22, kYellow, formatText(getText("msg_000008"), MAX_AWAY_AUTO_TIME_HOUR));
-    addLine(-404, 22, kYellow, formatText(getText("msg_000081"), MAX_AWAY_AUTO_TIME_HOUR));
+    addLine(-350, 22, kYellow,
+            formatTextWithin(kLongFormattedTextSize, getText("msg_000008"), MAX_AWAY_AUTO_TIME_HOUR));
+    addLine(-404, 22, kYellow,
+            formatTextWithin(kLongFormattedTextSize, getText("msg_000081"), MAX_AWAY_AUTO_TIME_HOUR));
 }
