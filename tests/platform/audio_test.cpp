@@ -54,6 +54,22 @@ TEST_F(AudioTest, RunsSilentWithoutADevice) {
     EXPECT_EQ(audio.getPlayingEffectCount(), 0);
 }
 
+// A machine without a sound card hears of it once, from the game, and not from the libraries it tried.
+TEST_F(AudioTest, SaysOnceThatThereIsNoSound) {
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        const CapturedLog quiet;
+        testing::internal::CaptureStderr();
+        const bool isOpen = openWith(driver);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        audio.close();
+        if (isOpen) continue;  // This machine has a card after all.
+        EXPECT_EQ(printed, "") << driver;
+        EXPECT_EQ(quiet.lines(),
+                  std::vector<std::string>{"audio: running without sound: no sound device could be opened"})
+            << driver;
+    }
+}
+
 TEST_F(AudioTest, KnowsWhetherMusicIsPlaying) {
     ASSERT_TRUE(openWith("dummy"));
     audio.playMusic("short.wav", true);

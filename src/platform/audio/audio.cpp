@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,22 @@ constexpr int kForever = -1;
 constexpr Uint64 kUnisonMilliseconds = 15;
 // The mixer's number for "any voice", "every voice" and the group that holds them all.
 constexpr int kAllVoices = -1;
+
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// The ALSA library, which SDL loads when it looks for a sound card, prints its own complaints to standard error
+// when there is none. Loaded first, it is the same library that SDL is given later, with its complaints ignored.
+// The handle is kept, so that the library and its handler stay for as long as the program runs.
+void muteSoundCardComplaints() {
+    using SetComplaintHandler = int (*)(decltype(&ignoreComplaint));
+    [[maybe_unused]] static const bool isMuted = [] {
+        void* const library = dlopen("libasound.so.2", RTLD_NOW);
+        auto* const setHandler =
+            library ? reinterpret_cast<SetComplaintHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
+        return setHandler && setHandler(ignoreComplaint) == 0;
+    }();
+}
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -80,9 +97,10 @@ Audio::~Audio() = default;
 
 bool Audio::open() {
     if (m_device) return true;
+    muteSoundCardComplaints();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
-        writeLog(LogPriority::Warning, "audio", std::string("running without sound: ") + SDL_GetError());
+        writeLog(LogPriority::Warning, "audio", "running without sound: no sound device could be opened");
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
