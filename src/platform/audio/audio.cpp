@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/audio/limiter.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
+// Floating point, in which voices add up past full scale without clipping, for the limiter to bring back.
+constexpr Uint16 kFormat = AUDIO_F32SYS;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 constexpr int kForever = -1;
@@ -38,6 +41,11 @@ void muteSoundCardComplaints() {
             library ? reinterpret_cast<SetComplaintHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
         return setHandler && setHandler(ignoreComplaint) == 0;
     }();
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 int toMixerVolume(float volume) {
@@ -84,6 +92,7 @@ struct Audio::Device {
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> tracks;
     SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
     std::unordered_map<const Mix_Chunk*, Uint64> lastStarts;
+    Limiter limiter{kSampleRate, kOutputChannels};
 };
 
 Audio& Audio::instance() {
@@ -99,12 +108,13 @@ bool Audio::open() {
     if (m_device) return true;
     muteSoundCardComplaints();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    if (!hasDriver || Mix_OpenAudio(kSampleRate, kFormat, kOutputChannels, kBufferSamples) != 0) {
         writeLog(LogPriority::Warning, "audio", "running without sound: no sound device could be opened");
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     m_device = std::make_unique<Device>();
+    Mix_SetPostMix(limit, &m_device->limiter);
     Mix_AllocateChannels(kVoices);
     Mix_VolumeMusic(toMixerVolume(m_musicVolume));
     return true;
