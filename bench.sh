@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Horde and measures it against its targets. Name groups (stepping, battle, drawing, hitches, drift, program)
-# to run only those.
+# Builds Horde and measures it against its targets. Name groups (stepping, battle, drawing, hitches, drift, program,
+# sound) to run only those.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 

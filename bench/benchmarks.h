@@ -12,5 +12,8 @@ void measureDrawing(Scorecard& card);
 void measureHitches(Scorecard& card);
 void measureDrift(Scorecard& card);
 
+// What is heard, in real time.
+void measureSound(Scorecard& card);
+
 // The real program, on a virtual display.
 void measureProgram(Scorecard& card);

@@ -16,7 +16,8 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {{"program", measureProgram}, {"stepping", measureStepping}, {"battle", measureBattle},
-                             {"drawing", measureDrawing}, {"hitches", measureHitches},   {"drift", measureDrift}};
+                             {"drawing", measureDrawing}, {"hitches", measureHitches},   {"drift", measureDrift},
+                             {"sound", measureSound}};
 
 void logErrorsOnly(platform::LogPriority priority, std::string_view /*tag*/, std::string_view text) {
     if (priority == platform::LogPriority::Error) std::cerr << text << '\n';

@@ -9,6 +9,7 @@ pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 pkg_check_modules(Ini REQUIRED IMPORTED_TARGET inih)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(Loudness REQUIRED IMPORTED_TARGET libebur128)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
 find_file(HORDE_FONT NanumGothicBold.ttf PATHS /usr/share/fonts/truetype/nanum REQUIRED)
 

@@ -11,7 +11,7 @@ HORDE_PACKAGES=(
     # The desktop host and the local server
     libcxxopts-dev libinih-dev libcpp-httplib-dev libsqlite3-dev xdg-utils
     # The content packer
-    librsvg2-dev libcairo2-dev libmp3lame-dev fonts-nanum
+    librsvg2-dev libcairo2-dev libmp3lame-dev libebur128-dev fonts-nanum
     # Tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev openssl
 )

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "packer/sound/loudness.h"
 #include "packer/sound/tune.h"
 #include "packer/workbench.h"
 #include "platform/audio/audio.h"
@@ -35,16 +39,39 @@ TEST_F(Sounds, ATunePlaysItsNotesInTuneAndOnTimeAndRepeatsShortPhrases) {
     EXPECT_NEAR(hertzBetween(samples, 1.6, 1.95), 740, 5);
 }
 
-TEST_F(Sounds, LoudnessDoesNotDependOnGainAndNeverClips) {
-    for (const float gain : {0.001f, 30.0f}) {
-        Samples steady(samplesIn(0.2), gain);
-        setLoudness(steady, 0.1);
-        EXPECT_NEAR(steady.back(), 0.1, 0.001);
+Samples sine(double seconds, float amplitude) {
+    constexpr double kHertz = 997;
+    Samples samples(samplesIn(seconds));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * kHertz * i / kSampleRate));
+    return samples;
+}
+
+float peakOf(const Samples& samples) {
+    return std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+}
+
+// By the standard, a sine of 997 Hz at full scale on both speakers reads 0 LUFS; at -20 LUFS it has a tenth of the
+// amplitude, however loud it was made. A beep of a tenth of a second fills a quarter of its loudest moment.
+TEST_F(Sounds, TheMeterSetsTheLoudnessUnderTheCeiling) {
+    const struct {
+        Samples samples;
+        double Loudness::*measure;
+        double lufs;
+        double ceiling;
+        float peak;
+    } kCases[] = {
+        {sine(2, 0.001f), &Loudness::integrated, -20, 0, 0.1f},
+        {sine(2, 30), &Loudness::integrated, -20, 0, 0.1f},
+        {sine(2, 30), &Loudness::loudestMoment, -20, 0, 0.1f},
+        {sine(0.1, 1), &Loudness::loudestMoment, -20, 0, 0.2f},
+        {sine(2, 1), &Loudness::integrated, 0, -12, 0.251f},
+        {Samples(samplesIn(0.5)), &Loudness::integrated, -20, 0, 0},
+    };
+    for (auto [samples, measure, lufs, ceiling, peak] : kCases) {
+        setLoudness(samples, measure, lufs, ceiling);
+        EXPECT_NEAR(peakOf(samples), peak, 0.002f) << lufs << " " << ceiling << " " << samples.size();
     }
-    Samples click(samplesIn(0.2));
-    click[5] = 0.5f;
-    setLoudness(click, 0.1);
-    EXPECT_LT(click[5], 1);
 }
 
 TEST_F(Sounds, TheMixerPlaysWhatIsPacked) {

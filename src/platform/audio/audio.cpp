@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/audio/limiter.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
@@ -16,12 +18,35 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
+// Floating point, in which voices add up past full scale without clipping, for the limiter to bring back.
+constexpr Uint16 kFormat = AUDIO_F32SYS;
 constexpr int kBufferSamples = 1024;
 constexpr int kVoices = 24;
 constexpr int kForever = -1;
 constexpr Uint64 kUnisonMilliseconds = 15;
 // The mixer's number for "any voice", "every voice" and the group that holds them all.
 constexpr int kAllVoices = -1;
+
+void ignoreComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// The ALSA library, which SDL loads when it looks for a sound card, prints its own complaints to standard error
+// when there is none. Loaded first, it is the same library that SDL is given later, with its complaints ignored.
+// The handle is kept, so that the library and its handler stay for as long as the program runs.
+void muteSoundCardComplaints() {
+    using SetComplaintHandler = int (*)(decltype(&ignoreComplaint));
+    [[maybe_unused]] static const bool isMuted = [] {
+        void* const library = dlopen("libasound.so.2", RTLD_NOW);
+        auto* const setHandler =
+            library ? reinterpret_cast<SetComplaintHandler>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
+        return setHandler && setHandler(ignoreComplaint) == 0;
+    }();
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -67,6 +92,7 @@ struct Audio::Device {
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> tracks;
     SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
     std::unordered_map<const Mix_Chunk*, Uint64> lastStarts;
+    Limiter limiter{kSampleRate, kOutputChannels};
 };
 
 Audio& Audio::instance() {
@@ -80,13 +106,15 @@ Audio::~Audio() = default;
 
 bool Audio::open() {
     if (m_device) return true;
+    muteSoundCardComplaints();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
-        writeLog(LogPriority::Warning, "audio", std::string("running without sound: ") + SDL_GetError());
+    if (!hasDriver || Mix_OpenAudio(kSampleRate, kFormat, kOutputChannels, kBufferSamples) != 0) {
+        writeLog(LogPriority::Warning, "audio", "running without sound: no sound device could be opened");
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     m_device = std::make_unique<Device>();
+    Mix_SetPostMix(limit, &m_device->limiter);
     Mix_AllocateChannels(kVoices);
     Mix_VolumeMusic(toMixerVolume(m_musicVolume));
     return true;

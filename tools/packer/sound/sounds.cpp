@@ -1,8 +1,11 @@
 // The stage that synthesises the effects and the music of content/sounds/.
+#include <cmath>
+
 #include "packer/diagnostics.h"
 #include "packer/files.h"
 #include "packer/package.h"
 #include "packer/sound/encoding.h"
+#include "packer/sound/loudness.h"
 #include "packer/sound/script.h"
 #include "packer/sound/tune.h"
 #include "packer/stages.h"
@@ -14,9 +17,17 @@ namespace {
 
 const std::string kSoundFolder = "sound/";
 
-// RMS levels. The mixer simply adds its voices, so these leave room for a crowd.
-constexpr double kEffectLoudness = 0.052;
-constexpr double kMusicLoudness = 0.095;
+// As heard: an effect of level 1 over its loudest moment, and a tune over its whole length. With the fights that an
+// early stage has and a tap every half second, they make -23 LUFS together, the effects well over the music.
+constexpr double kEffectLufs = -25;
+constexpr double kMusicLufs = -29.5;
+// The mixer simply adds its voices, so no one sound comes near full scale, and a crowd has room.
+constexpr double kHighestTruePeak = -6;  // dBTP
+
+// A level is a factor of the sound's amplitude.
+double effectLufs(double level) {
+    return kEffectLufs + 20 * std::log10(level);
+}
 
 struct Effect {
     std::string name;
@@ -46,7 +57,7 @@ void addEffects(const Workshop& workshop, const fs::path& file) {
         if (effect.layers.empty()) workshop.diagnostics.error(file, "\"" + effect.name + "\" has no layers");
         workshop.package.addSound(file, kSoundFolder + effect.name, text, [effect](Diagnostics&) {
             Samples samples = synthesise(effect.layers);
-            setLoudness(samples, effect.level * kEffectLoudness);
+            setLoudness(samples, &Loudness::loudestMoment, effectLufs(effect.level), kHighestTruePeak);
             return std::optional(encodeWav(samples));
         });
     }
@@ -59,7 +70,7 @@ void addTune(const Workshop& workshop, const fs::path& file) {
 
     const auto record = [tune, file](Diagnostics& diagnostics) {
         Samples samples = tune->play();
-        setLoudness(samples, kMusicLoudness);
+        setLoudness(samples, &Loudness::integrated, kMusicLufs, kHighestTruePeak);
         std::optional<std::string> bytes = encodeMp3(samples);
         if (!bytes) diagnostics.error(file, "the MP3 encoder failed");
         return bytes;

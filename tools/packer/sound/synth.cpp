@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kHighestCutoff = 0.45 * kSampleRate;
-constexpr double kLoudnessWindow = 0.05;
-constexpr double kHighestPeak = 0.85;
 
 const std::map<std::string, Wave> kWaves = {
     {"sine", Wave::Sine},     {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
@@ -168,27 +166,6 @@ void mixIn(Samples& mix, const Samples& sound, std::size_t offset) {
     mix.resize(std::max(mix.size(), offset + sound.size()));
     const float* source = sound.data();
     std::transform(source, source + sound.size(), mix.data() + offset, mix.data() + offset, std::plus<float>());
-}
-
-void setLoudness(Samples& samples, double level) {
-    const std::size_t window = samplesIn(kLoudnessWindow);
-    double energy = 0;
-    double highestEnergy = 0;
-    double peak = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double entering = samples[i];
-        const double leaving = i >= window ? samples[i - window] : 0;
-        energy += entering * entering - leaving * leaving;
-        highestEnergy = std::max(highestEnergy, energy);
-        peak = std::max(peak, std::abs(entering));
-    }
-    if (peak == 0) return;
-
-    const double loudest = std::sqrt(highestEnergy / static_cast<double>(window));
-    const auto gain = static_cast<float>(std::min(level / loudest, kHighestPeak / peak));
-    for (float& sample : samples) {
-        sample *= gain;
-    }
 }
 
 }  // namespace packer

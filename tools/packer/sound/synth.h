@@ -54,8 +54,5 @@ Samples synthesise(std::span<const Layer> layers, Note note = {});
 std::size_t samplesIn(double seconds);
 // Adds `sound` to `mix` from the sample `offset` on, lengthening the mix if need be.
 void mixIn(Samples& mix, const Samples& sound, std::size_t offset);
-// Scales the sound so that its loudest twentieth of a second has this RMS level, or less if it would come near to
-// clipping.
-void setLoudness(Samples& samples, double level);
 
 }  // namespace packer
