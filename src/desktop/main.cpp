@@ -10,6 +10,7 @@
 #include "engine/state_manager.h"
 #include "platform/app/frame_pacer.h"
 #include "platform/audio/audio.h"
+#include "platform/base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/director.h"
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     settings() = options->settings;
+    setLogThreshold(options->isVerbose ? LogPriority::Info : LogPriority::Warning);
     // A peer that hangs up, or a file that may grow no further, is an error to handle and no reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);

@@ -116,6 +116,7 @@ cxxopts::Options describeOptions() {
     add("data-dir", "Where the save is kept (default: $XDG_DATA_HOME/horde)", cxxopts::value<std::string>(), "DIR");
     add("window", "The window's size (default: the largest 2:3 that fits)", cxxopts::value<std::string>(), "WxH");
     add("settings", "A file of 'key = value' lines; see the README", cxxopts::value<std::string>(), "FILE");
+    add("verbose", "Print the game's notes and analytics events, not only its warnings and errors");
     add("h,help", "Show this help");
     add("version", "Show the version");
     return parser;
@@ -140,6 +141,7 @@ std::optional<Options> parseOptions(std::span<const char* const> arguments, std:
     Options options;
     if (given.count("version")) options.information = "horde " HORDE_VERSION "\n";
     if (given.count("help")) options.information = parser.help();
+    options.isVerbose = given.count("verbose") > 0;
     options.dataFolder =
         given.count("data-dir") ? std::filesystem::path(given["data-dir"].as<std::string>()) : defaultDataFolder();
     if (given.count("window")) {

@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path dataFolder;
     std::optional<platform::Size> windowSize;  // Without one, the window fits the desktop.
     Settings settings;
+    bool isVerbose = false;   // Notes and analytics events are printed too, not only warnings and errors.
     std::string information;  // The help or the version, to be printed in place of playing.
 };
 

@@ -113,6 +113,19 @@ bool hxFile::createDummyFile(const std::string& name) {
     return file.wOpenF(name) && file.close();
 }
 
+std::vector<std::string> hxFile::findFiles(const std::string& prefix) {
+    const std::filesystem::path folder = std::filesystem::path(realPathOf(prefix)).parent_path();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<std::string> hxFile::getFileData(const std::string& path) {
     hxFile file;
     if (!file.open(path, "rb")) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class hxFile {
 public:
@@ -31,6 +32,8 @@ public:
     // Waits until the folder that holds `name` lists it as it is now, so that a rename outlives a power cut.
     static bool flushFolderToDisk(const std::string& name);
     static bool createDummyFile(const std::string& name);
+    // The names of the private files that begin with `prefix`, in byte order.
+    static std::vector<std::string> findFiles(const std::string& prefix);
 
     // Whole files; nothing when they cannot be read.
     static std::optional<std::string> getFileData(const std::string& path);

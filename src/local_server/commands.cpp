@@ -1,10 +1,14 @@
 #include "local_server/commands.h"
 
+#include <charconv>
+
 namespace local_server {
 
 Reply answer(Command command, const Exchange& exchange) {
-    // A save may be older than the database, so an id that we do not know is as good as one that we issued.
+    // A save may be older than the database, so an id that we do not know is as good as one that we issued. No id at
+    // all would make one player of everyone who sends none.
     const bool needsPlayer = command != Command::ServerInfo && command != Command::RequestUserId;
+    if (needsPlayer && exchange.userId.empty()) return badParameters();
     if (needsPlayer) players::enrol(exchange.db, exchange.userId);
 
     switch (command) {
@@ -30,6 +34,15 @@ Reply answer(Command command, const Exchange& exchange) {
 
 Reply badParameters() {
     return Reply::error(Error::BadRequest, "bad parameters");
+}
+
+std::optional<long long> decimalParameter(const json::Value& value) {
+    const std::string& text = value.asString();
+    const char* end = text.data() + text.size();
+    long long number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (!value.isString() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
 }
 
 }  // namespace local_server

@@ -2,6 +2,8 @@
 // whose reply was lost, so every command must be safe to receive twice.
 #pragma once
 
+#include <optional>
+
 #include "local_server/database.h"
 #include "local_server/protocol.h"
 
@@ -20,6 +22,8 @@ struct Exchange {
 
 Reply answer(Command command, const Exchange& exchange);
 Reply badParameters();
+/// A 64-bit number as the game sends one, in decimal text; nothing for any other value, or one beyond 64 bits.
+std::optional<long long> decimalParameter(const json::Value& value);
 
 namespace players {
 /// True when the player is new.

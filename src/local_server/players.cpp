@@ -140,9 +140,9 @@ Reply setNickname(const Exchange& exchange) {
 }
 
 Reply completeTutorial(const Exchange& exchange) {
-    const long long bit = exchange.params["tutorial"].asLongLong();
-    if (bit == 0) return badParameters();
-    exchange.db.run("UPDATE players SET tutorial = tutorial | ? WHERE user_id = ?", {bit, exchange.userId});
+    const std::optional<long long> bits = decimalParameter(exchange.params["tutorial"]);
+    if (!bits || *bits == 0) return badParameters();
+    exchange.db.run("UPDATE players SET tutorial = tutorial | ? WHERE user_id = ?", {*bits, exchange.userId});
     return {};
 }
 

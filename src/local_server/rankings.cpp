@@ -59,10 +59,10 @@ Reply submit(const Exchange& exchange) {
     const json::Value& pairs = exchange.params["ranking_data_list"];
     if (!pairs.isArray() || pairs.size() % 2 != 0) return badParameters();
     for (std::size_t i = 0; i < pairs.size(); i += 2) {
-        if (!isCampaignBoard(pairs[i]) || !pairs[i + 1].isString()) return badParameters();
+        const std::optional<long long> score = decimalParameter(pairs[i + 1]);
+        if (!isCampaignBoard(pairs[i]) || !score) return badParameters();
         // The game counts "none yet" as a negative time, which must not lead the board.
-        const long long score = pairs[i + 1].asLongLong(-1);
-        if (score >= 0) keepBest(exchange, pairs[i].asInt(), score);
+        if (*score >= 0) keepBest(exchange, pairs[i].asInt(), *score);
     }
     return {};
 }

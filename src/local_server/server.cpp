@@ -1,8 +1,12 @@
 #include "local_server/server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -15,8 +19,17 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxEventSize = 4096;
+/// Any program on the machine can connect. One that opens connections and then stalls holds a worker each until the
+/// time-out, so there are many workers and the time-out is short: the game's own requests are small, and sent at once.
+constexpr std::size_t kWorkers = 128;
+constexpr std::chrono::seconds kStallTimeout{2};
 
-enum HttpStatus : int { kBadRequest = 400, kTooLarge = 413, kUnavailable = 503 };
+enum HttpStatus : int { kBadRequest = 400, kForbidden = 403, kTooLarge = 413, kUnavailable = 503 };
+
+bool isSameText(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
 
 class HttpServer final : public Server {
 public:
@@ -26,6 +39,18 @@ public:
         m_http.set_keep_alive_timeout(1);
         m_http.set_tcp_nodelay(true);
         m_http.set_payload_max_length(kMaxRequestSize);
+        m_http.set_read_timeout(kStallTimeout);
+        m_http.set_write_timeout(kStallTimeout);
+        m_http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        m_http.set_socket_options([this](socket_t socket) {
+            httplib::default_socket_options(socket);
+            m_listener = socket;
+        });
+        m_http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            if (isAcceptable(request)) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = kForbidden;
+            return httplib::Server::HandlerResponse::Handled;
+        });
 
         routePost(R"(/nm/nm_r_1001/main/access\.php)", kMaxRequestSize, &HttpServer::answerCommand);
         routePost(R"(/qv/nm/log\.php)", kMaxEventSize, &HttpServer::takeEvent);
@@ -41,6 +66,9 @@ public:
     bool listen() {
         m_port = m_http.bind_to_any_port(kHost);
         if (m_port <= 0) return false;
+        // The library's queue of five connections not yet taken turns away the rest of a burst, which then wait a
+        // second or more before they try again.
+        ::listen(m_listener, SOMAXCONN);
         m_thread = std::thread([this] {
             m_http.listen_after_bind();
             m_loopEnded = true;
@@ -56,6 +84,16 @@ public:
 
 private:
     using PostHandler = void (HttpServer::*)(const std::string& body, httplib::Response& response);
+
+    /// A web page in a browser on this machine can send requests here too, and, under a name of its own that it points
+    /// at this address, read the answers. Such a request names another host, or says which page sent it. The game's
+    /// requests, and the pages that it opens in the browser, do neither.
+    bool isAcceptable(const httplib::Request& request) const {
+        if (request.has_header("Origin") || request.get_header_value_count("Host") != 1) return false;
+        const std::string host = request.get_header_value("Host");
+        const std::string port = ':' + std::to_string(m_port);
+        return host == kHost + port || isSameText(host, "localhost" + port);
+    }
 
     void routePage(const char* pattern, std::string html) {
         m_http.Get(pattern, [html = std::move(html)](const httplib::Request&, httplib::Response& response) {
@@ -122,6 +160,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_loopEnded = false;
     int m_port = 0;
+    socket_t m_listener = INVALID_SOCKET;
 };
 
 }  // namespace

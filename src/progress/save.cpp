@@ -153,6 +153,9 @@ bool hxSave::saveGame() {
 }
 
 bool hxSave::writeProgress() {
+    for (const std::string& name : std::exchange(m_unreadableFiles, {})) {
+        setUnreadableFileAside(name);
+    }
     const hxNMTimeStamp previousSaveTime = std::exchange(m_progress.lastSaveTime, getNMTimeStamp());
     const SaveFileForm form(m_progress);
     if (writeSaveFile(kSaveFile, kBackupFile, json::Serialize(m_progress.makeJsonValue()))) return true;
@@ -168,10 +171,27 @@ bool hxSave::saveGame(const std::string& cloudText) {
 }
 
 bool hxSave::loadGame() {
+    m_unreadableFiles.clear();
     if (loadGame(kSaveFile)) return true;
-    if (!hxFile::isExistFile(kBackupFile)) return false;
+    const bool hasSave = hxFile::isExistFile(kSaveFile);
+    if (!hxFile::isExistFile(kBackupFile)) {
+        if (hasSave) m_unreadableFiles = {kSaveFile};
+        return false;
+    }
     // The backup takes the unreadable file's place, or the next save would rotate that file over the only good copy.
-    return loadGame(hxFile::renameFile(kBackupFile, kSaveFile) ? kSaveFile : kBackupFile);
+    // The backup is read where it is, so that the newer file is not lost before it is known that neither can be read.
+    if (loadGame(kBackupFile)) {
+        hxFile::renameFile(kBackupFile, kSaveFile);
+        return true;
+    }
+    if (hasSave) {
+        m_unreadableFiles = {kSaveFile, kBackupFile};
+        return false;
+    }
+    // A backup alone still takes the save's name, and so still counts as a save file.
+    hxFile::renameFile(kBackupFile, kSaveFile);
+    m_unreadableFiles = {kSaveFile};
+    return false;
 }
 
 bool hxSave::loadGame(const std::string& fileName) {

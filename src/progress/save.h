@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/singleton.h"
 #include "online/login_data.h"
@@ -130,6 +131,8 @@ private:
     long long m_lastSaveMs = 0;
     long long m_reservedSaveMs = kNoReservedSave;
     bool m_isSaving = false;
+    // The save files that the last load could not read. The next save moves them aside before it replaces them.
+    std::vector<std::string> m_unreadableFiles;
 };
 
 inline hxGameProgressData& playerRecord() {

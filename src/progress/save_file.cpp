@@ -2,14 +2,30 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 
 #include "engine/file.h"
+#include "engine/lib.h"
 #include "engine/logger.h"
 #include "flow/game.h"
 
 namespace {
 
 constexpr int kMinTextSize = 2;
+constexpr std::size_t kKeptUnreadableCopies = 3;
+constexpr const char* kUnreadableMark = ".unreadable-";
+
+// A name that sorts by time, as the newest copies are found by their names.
+std::string localTimeText() {
+    constexpr long long kMsPerSecond = 1000;
+    const auto now = static_cast<std::time_t>(hxLib::getTimeMilliSec() / kMsPerSecond);
+    std::tm local{};
+    std::array<char, 32> text{};
+    if (!localtime_r(&now, &local) || std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local) == 0) {
+        return std::to_string(now);
+    }
+    return text.data();
+}
 
 bool writeToDisk(const std::string& name, const std::string& bytes) {
     hxFile file;
@@ -78,4 +94,24 @@ std::optional<std::string> readSaveFile(const std::string& name) {
     if (!file.read(text.data(), size)) return std::nullopt;
     scrambleSaveData(text);
     return text.substr(0, text.find('\0'));
+}
+
+void setUnreadableFileAside(const std::string& name) {
+    if (!hxFile::isExistFile(name)) return;
+    const std::string family = name + kUnreadableMark;
+    const std::string stamped = family + localTimeText();
+    std::string aside = stamped;
+    for (int repeat = 2; hxFile::isExistFile(aside); ++repeat) {
+        aside = stamped + "-" + std::to_string(repeat);
+    }
+    if (!hxFile::renameFile(name, aside)) {
+        hxLogger::log(LogLevel::Error, "%s cannot be read, nor moved aside; the next save replaces it", name.c_str());
+        return;
+    }
+    hxLogger::log(LogLevel::Error, "%s cannot be read; it is kept as %s", name.c_str(), aside.c_str());
+
+    const std::vector<std::string> copies = hxFile::findFiles(family);
+    for (std::size_t i = 0; i + kKeptUnreadableCopies < copies.size(); ++i) {
+        hxFile::deleteFile(copies[i]);
+    }
 }

@@ -14,3 +14,7 @@ bool writeSaveFile(const std::string& name, const std::string& backupName, std::
 
 // Nothing when the file is missing or shorter than it says.
 std::optional<std::string> readSaveFile(const std::string& name);
+
+// Moves a save that could not be read out of the way of the next one, to "NAME.unreadable-YYYYMMDD-HHMMSS" by the
+// device's calendar, where a person may still recover something from it. Only the newest few of these are kept.
+void setUnreadableFileAside(const std::string& name);

@@ -34,7 +34,7 @@ try_to_buy() {
     xdotool key Return # The store's box.
 }
 
-LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$horde" --data-dir "$folder/data" --window 640x960 2>"$log" &
+LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$horde" --data-dir "$folder/data" --window 640x960 --verbose 2>"$log" &
 game=$!
 until_logged "page st_game" 60 true
 window=$(xdotool search --name '^Horde$')

@@ -27,9 +27,12 @@ TEST(Options, TakeTheCommandLineAndTheSettingsFile) {
     folder.write("settings",
                  "# A comment\nserver_url = https://example.org:8443\nleaderboard_id_3 = brains\nlog_url =\n");
     std::string error;
-    const auto options =
-        parse({"--window", "540x1170", "--data-dir", "here", "--settings", folder.pathOf("settings").c_str()}, error);
+    const auto options = parse(
+        {"--window", "540x1170", "--data-dir", "here", "--settings", folder.pathOf("settings").c_str(), "--verbose"},
+        error);
     ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->isVerbose);
+    EXPECT_FALSE(parse({}, error)->isVerbose);
     EXPECT_EQ(options->windowSize, (platform::Size{540, 1170}));
     EXPECT_EQ(options->dataFolder, "here");
     EXPECT_EQ(options->settings.serverUrl, "https://example.org:8443");

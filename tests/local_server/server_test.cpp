@@ -1,9 +1,16 @@
 #include "local_server/server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include "local_server/database.h"
@@ -40,6 +47,8 @@ protected:
     httplib::Result post(const char* path, const std::string& body) {
         return httplib::Client(server->url()).Post(path, body, kForm);
     }
+
+    int port() const { return std::stoi(server->url().substr(server->url().rfind(':') + 1)); }
 
     /// The "params" of the reply's first record; null for an empty reply.
     Value send(int command, const Object& params = {}, const std::string& user = "ann") {
@@ -247,6 +256,83 @@ TEST_F(LocalServer, TakesEventsUnescapedAndServesItsPages) {
     httplib::Client browser(server->url());
     EXPECT_THAT(browser.Get("/nm/notice/notice.php?lang=1")->body, HasSubstr("<h1>Notice"));
     EXPECT_THAT(browser.Get("/qv/pp/pp2.php")->body, HasSubstr("<h1>Privacy"));
+}
+
+TEST_F(LocalServer, RefusesNumbersBeyond64BitsAndRequestsWithoutAPlayer) {
+    const std::pair<int, Object> cases[] = {
+        {NET_CMD_RANKING_SCORE, {{"ranking_data_list", Array{4, "5", 4, "99999999999999999999"}}}},
+        {NET_CMD_RANKING_SCORE, {{"ranking_data_list", Array{4, "12abc"}}}},
+        {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", "99999999999999999999"}}},
+        {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", "8192x"}}},
+        {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", 8192}}},
+    };
+    for (const auto& [command, params] : cases) {
+        EXPECT_EQ(send(command, params)["error_code"].asInt(), 10000) << json::Serialize(params);
+    }
+    for (const int command : {NET_CMD_ACCESS, NET_CMD_GIFT_LIST, NET_CMD_NICKNAME, NET_CMD_UPDATE_USER_INFO}) {
+        EXPECT_EQ(send(command, {{"nickname", "Nobody"}, {"lang", 1}}, "")["error_code"].asInt(), 10000) << command;
+    }
+    EXPECT_TRUE(query("SELECT 1 FROM players UNION SELECT 1 FROM scores").isNull());
+}
+
+TEST_F(LocalServer, AnswersOnlyTheGameNotAWebPage) {
+    const std::string port = ':' + std::to_string(this->port());
+    const std::pair<httplib::Headers, int> cases[] = {
+        {{{"Host", "127.0.0.1" + port}}, 200},
+        {{{"Host", "localhost" + port}}, 200},
+        {{{"Host", "LocalHost" + port}}, 200},
+        {{{"Host", "127.0.0.1:1"}}, 403},
+        {{{"Host", "127.0.0.1"}}, 403},
+        {{{"Host", "rebound.example" + port}}, 403},
+        {{{"Host", "127.0.0.1" + port}, {"Origin", "http://rebound.example"}}, 403},
+        {{{"Host", "127.0.0.1" + port}, {"Origin", "null"}}, 403},
+    };
+    httplib::Client browser(server->url());
+    int caseNumber = 0;
+    for (const auto& [headers, status] : cases) {
+        const std::string description = headers.begin()->second + (headers.size() > 1 ? " with an Origin" : "");
+        EXPECT_EQ(browser.Get("/nm/notice/notice.php", headers)->status, status) << description;
+        const Object request{{"m", Object{{"c", NET_CMD_ACCESS}, {"user_id", std::to_string(++caseNumber)}}},
+                             {"p", Object{}}};
+        const auto reply = browser.Post(kAccessPath, headers, encodeRequest(json::Serialize(request), kKey), kForm);
+        EXPECT_EQ(reply->status, status) << description;
+    }
+    EXPECT_EQ(json::Serialize(query("SELECT group_concat(user_id) AS ids FROM players")), R"({"ids":"1,2,3"})");
+}
+
+TEST_F(LocalServer, StalledConnectionsNeitherHoldUpTheGameNorStayOpen) {
+    // Each sends half of a request and then nothing, as a program that floods the port would.
+    constexpr int kStalled = 64;
+    struct Sockets : std::vector<int> {
+        ~Sockets() {
+            for (const int socket : *this) {
+                close(socket);
+            }
+        }
+    } stalled;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port()));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const std::string half = std::string("POST ") + kAccessPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
+    for (int i = 0; i < kStalled; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(socket, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+        stalled.push_back(socket);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(send(NET_CMD_SERVER_INFO, {}, "")["server_cmd"].asInt(), 2001);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
+    // After a few seconds the server gives up on each of them, with a refusal or by hanging up.
+    constexpr int kWaitMs = 6000;
+    pollfd first{.fd = stalled.front(), .events = POLLIN, .revents = 0};
+    ASSERT_EQ(poll(&first, 1, kWaitMs), 1);
+    std::array<char, 64> answer{};
+    recv(stalled.front(), answer.data(), answer.size() - 1, 0);
+    EXPECT_THAT(answer.data(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 400 ")));
 }
 
 }  // namespace

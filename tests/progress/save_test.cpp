@@ -8,7 +8,10 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <random>
+#include <regex>
+#include <set>
 
 #include "engine/lib.h"
 #include "progress/json_fields.h"
@@ -248,6 +251,45 @@ TEST_F(SaveTest, PlayerWhoseFilesAreBothUnreadableNeedsANewId) {
     EXPECT_FALSE(restart());
     EXPECT_TRUE(save().isExistSaveFile());
     EXPECT_FALSE(save().isReturningPlayer());
+}
+
+// The newest few copies of each of the two files, oldest first; `lone` had no backup beside it.
+TEST_F(SaveTest, UnreadableFilesAreSetAsideBeforeTheFirstSaveReplacesThem) {
+    constexpr long long kDayMs = 86'400'000;
+    for (const char* round : {"1", "2", "3", "4", "lone"}) {
+        env.clock.advanceMs(kDayMs);
+        const std::string save = "damaged save " + std::string(round);
+        const std::string backup = "damaged backup " + std::string(round);
+        env.storage.write("gp.hx", save);
+        if (round == std::string_view("lone")) {
+            fs::remove(pathOf("gp.hx.bk"));
+        } else {
+            env.storage.write("gp.hx.bk", backup);
+        }
+        EXPECT_FALSE(restart());
+        EXPECT_EQ(env.storage.read("gp.hx"), save) << "a load alone changes nothing";
+        progress().userId = "player-1";  // As the server gives it to a player whose files are lost.
+        ASSERT_TRUE(saveGeneration(1) && saveGeneration(2));
+    }
+    EXPECT_EQ(loadGeneration(), 2);
+    ASSERT_TRUE(saveGeneration(3));
+
+    // By name, which is by time within each file's copies.
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(""))) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("unreadable") != std::string::npos) names.insert(name);
+    }
+    std::map<std::string, std::vector<std::string>> contents;
+    const std::regex copyName(R"((gp\.hx(\.bk)?)\.unreadable-\d{8}-\d{6})");
+    for (const std::string& name : names) {
+        std::smatch parts;
+        EXPECT_TRUE(std::regex_match(name, parts, copyName)) << name;
+        contents[parts[1]].push_back(env.storage.read(name));
+    }
+    using testing::ElementsAre;
+    EXPECT_THAT(contents["gp.hx"], ElementsAre("damaged save 3", "damaged save 4", "damaged save lone"));
+    EXPECT_THAT(contents["gp.hx.bk"], ElementsAre("damaged backup 2", "damaged backup 3", "damaged backup 4"));
 }
 
 // Swaps numbers for extreme ones. The text stays well formed, so that the values reach the rules.

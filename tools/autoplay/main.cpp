@@ -7,6 +7,7 @@
 #include "autoplay/auto_player.h"
 #include "data/dungeon_data.h"
 #include "engine/text_format.h"
+#include "platform/base/clock.h"
 #include "platform/base/seed.h"
 #include "progress/object_ids.h"
 #include "progress/save.h"
@@ -22,11 +23,12 @@ constexpr char kUsage[] =
     "                      [--data-dir DIR] [--stop-at HOURS]\n"
     "  --data-dir keeps the game's data folder in DIR, a new or empty folder, to be opened with horde --data-dir;\n"
     "  --stop-at quits the steady player's game after that many hours of play, or at its last conquest if sooner,\n"
-    "  and checks no targets.\n";
+    "  and checks no targets; its clock then starts that many hours before the real time.\n";
 // 2024-03-13 22:00 UTC: a prime day, with an even one soon after, so that every daily dungeon opens.
-constexpr long long kStartTimeMs = 1'710'367'200'000;
+constexpr long long kPacingStartTimeMs = 1'710'367'200'000;
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
+constexpr double kMsPerSecond = 1000;
 constexpr double kNever = 1e9;
 
 struct Options {
@@ -145,8 +147,16 @@ void playMiserly(AutoPlayer& player, Report& report) {
     report.check("defeats", player.pacing().defeats, 1, 1000);
 }
 
+// The targets depend on the date, which opens the daily dungeons, so a run that checks them starts on a set day. A run
+// that stops after some hours of play is there to leave a save: it ends at about the real time, and the save opens as a
+// player's would.
+long long startTimeMs(const Options& options) {
+    if (options.stopHours == 0) return kPacingStartTimeMs;
+    return platform::Clock::wallMs() - static_cast<long long>(options.stopHours * kHour * kMsPerSecond);
+}
+
 bool play(const Options& options, const fs::path& dataFolder) {
-    platform::ManualClock clock(kStartTimeMs);
+    platform::ManualClock clock(startTimeMs(options));
     const platform::FixedSeeds seeds(options.seed);
     GameDriver game(clock, {dataFolder, options.package});
     AutoPlayer player(game, options.player == "miser" ? AutoPlayer::Policy::BuysNothing : AutoPlayer::Policy::Greedy);

@@ -12,6 +12,8 @@ enum class LogPriority { Error, Warning, Info };
 using LogSink = std::function<void(LogPriority, std::string_view tag, std::string_view text)>;
 
 void writeLog(LogPriority priority, std::string_view tag, std::string_view text);
+/// Lines less urgent than `leastUrgent` are dropped from then on. At first none are.
+void setLogThreshold(LogPriority leastUrgent);
 /// Returns the sink that it replaces. An empty sink stands for standard error.
 LogSink setLogSink(LogSink sink);
 
