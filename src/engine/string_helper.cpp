@@ -23,7 +23,11 @@ long long hxStringHelper::parseLongLong(const std::string& text) {
 }
 
 float hxStringHelper::parseFloat(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    return static_cast<float>(parseDouble(text));
+}
+
+double hxStringHelper::parseDouble(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
 }
 
 bool hxStringHelper::parseBool(const std::string& text) {

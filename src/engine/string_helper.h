@@ -14,6 +14,7 @@ public:
     static long parseLong(const std::string& text);
     static long long parseLongLong(const std::string& text);
     static float parseFloat(const std::string& text);
+    static double parseDouble(const std::string& text);
     // Only "true", in any letter case, is true.
     static bool parseBool(const std::string& text);
     // Whether the text is one decimal number with nothing after it.

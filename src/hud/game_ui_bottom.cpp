@@ -67,7 +67,9 @@ void hxGameUiBottom::initBottomMenu() {
                                      [this](MenuItem* sender) { menuCallback(sender); });
     }
     m_itemMark = NewMark(m_buttons[static_cast<int>(BottomPage::Item)], kNewMarkCorner, kNewMarkScale, kNewMarkZ);
-    addChild(menu, kButtonRowZ);
+    m_buttonLayer = create<Layer>();
+    m_buttonLayer->addChild(menu);
+    addChild(m_buttonLayer, kButtonRowZ);
 }
 
 void hxGameUiBottom::menuCallback(MenuItem* sender) {

@@ -55,6 +55,8 @@ private:
     void showTabs(void (Container::*build)());
 
     std::array<platform::MenuItem*, kBottomPageCount> m_buttons{};
+    // Holds the buttons' menu above the page.
+    platform::Layer* m_buttonLayer = nullptr;
     std::array<platform::Rect, kHeroIconCount> m_heroIconRects{};
     std::optional<BottomPage> m_page;
     std::optional<BottomPage> m_pendingPage;

@@ -72,6 +72,10 @@ void hxLayerZombieMessage::menuCallback(MenuItem* sender) {
     if (sender->getLocalZOrder() == kOkButtonId) clickOkButton();
 }
 
+void hxLayerZombieMessage::onKeyReleased(Key key) {
+    if (isBackButton(key)) hxGame::getInstance()->clickBackButton(this);
+}
+
 void hxLayerZombieMessage::clickOkButton() {
     // A device clock that was set back must not lock the player behind the message.
     const long long ageMs = hxLib::getTimeMilliSec() - m_creationTimeMs;

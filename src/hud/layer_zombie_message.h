@@ -10,7 +10,8 @@
 
 namespace platform {
 class MenuItem;
-}
+enum class Key;
+}  // namespace platform
 
 class hxLayerZombieMessage : public platform::ColorLayer, public hxBackbuttonAction {
 public:
@@ -30,6 +31,9 @@ public:
     void menuCallback(platform::MenuItem* sender);
     void clickBackbutton() override { clickOkButton(); }
     int getBackButtonPriority() override { return getLocalZOrder(); }
+    // Hands the back key to the game's list of handlers. The layer listens to no keys itself: the key comes to it
+    // through that list, where it stands last while it is up.
+    void onKeyReleased(platform::Key key);
 
 private:
     void* m_userData = nullptr;

@@ -28,8 +28,10 @@ NormalButton captionOf(PopupButton kind) {
 hxPopupWindow* hxPopupWindow::make(int id, Node* parent, Node* content, PopupButton first, PopupButton second,
                                    const CVector2<float>& offset, hxPopupWindowListener* listener, int zOrder,
                                    void* userData) {
-    if (!parent) return nullptr;
+    // There is nothing to frame without a content.
+    if (!parent || !content) return nullptr;
     auto* window = platform::create<hxPopupWindow>();
+    if (!window) return nullptr;
     window->create(id, content, first, second, offset, listener, userData);
     parent->addChild(window, zOrder);
     window->endPopupScaleAction();
@@ -43,8 +45,7 @@ hxPopupWindow* hxPopupWindow::make(int id, Node* parent, Node* content, PopupBut
 
 hxPopupWindow::~hxPopupWindow() {
     if (hxGame* game = hxGame::getInstance()) game->removeKeyboardListenerForBackButton(this);
-    // A popup that goes down with its parent or its scene was never closed, and must not hold up the queue.
-    if (auto* manager = hxPopupWindowManager::getInstance()) manager->showPopup();
+    if (auto* manager = hxPopupWindowManager::getInstance()) manager->forgetDestroyedWindow();
 }
 
 void hxPopupWindow::create(int id, Node* content, PopupButton first, PopupButton second, const CVector2<float>& offset,

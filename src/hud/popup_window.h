@@ -17,7 +17,7 @@ public:
     /// The answers' ids are their indexes.
     static constexpr int kCloseButtonId = 10'000'000;
 
-    /// Null without a parent.
+    /// Null without a parent or a content, or when the window cannot be made.
     static hxPopupWindow* make(int id, Node* parent, Node* content, PopupButton first, PopupButton second,
                                const CVector2<float>& offset, hxPopupWindowListener* listener, int zOrder,
                                void* userData);

@@ -92,17 +92,21 @@ int hxPopupWindowManager::addPopupWindow(Node* parent, const std::string& text, 
 
 void hxPopupWindowManager::showPopup() {
     hxLogger::log(LogLevel::Debug, "hxPopupWindowManager::showPopup remain=%d", static_cast<int>(m_queue.size()));
-    while (!m_shownWindow && !m_queue.empty()) {
-        const hxPopupWindowData request = std::move(m_queue.front());
+    if (m_shownWindow) return;
+    // Requests whose parent has gone are dropped unseen, and the next one takes their turn.
+    while (!m_queue.empty() && m_queue.front().isOrphaned())
         m_queue.pop_front();
-        if (request.isOrphaned()) continue;
+    if (m_queue.empty()) return;
 
-        hxLogger::log(LogLevel::Debug, "hxPopupWindowManager::showPopup %d, %p", request.id,
-                      static_cast<void*>(request.content.get()));
-        m_shownWindow =
-            hxPopupWindow::make(request.id, request.parent.get(), request.content.get(), request.first, request.second,
-                                request.offset, request.listener.get(), request.zOrder, request.userData);
-    }
+    // The request leaves the queue even when its window cannot be made; the others then wait for the next request or
+    // the next close.
+    const hxPopupWindowData request = std::move(m_queue.front());
+    m_queue.pop_front();
+    hxLogger::log(LogLevel::Debug, "hxPopupWindowManager::showPopup %d, %p", request.id,
+                  static_cast<void*>(request.content.get()));
+    m_shownWindow =
+        hxPopupWindow::make(request.id, request.parent.get(), request.content.get(), request.first, request.second,
+                            request.offset, request.listener.get(), request.zOrder, request.userData);
 }
 
 hxPopupWindow* hxPopupWindowManager::getShownWindow() const {
@@ -110,6 +114,13 @@ hxPopupWindow* hxPopupWindowManager::getShownWindow() const {
 }
 
 void hxPopupWindowManager::closePopup() {
+    m_shownWindow.reset();
+    showPopup();
+}
+
+void hxPopupWindowManager::forgetDestroyedWindow() {
+    // A window that was closed has been forgotten already; only the one that is up dies unforgotten.
+    if (!m_shownWindow.hasExpired()) return;
     m_shownWindow.reset();
     showPopup();
 }

@@ -49,6 +49,9 @@ public:
     void showPopup();
     /// For the window that is up to call as it closes.
     void closePopup();
+    /// For every window as it is destroyed. One that goes up without closing, as with its parent or its scene, must
+    /// not hold up the queue.
+    void forgetDestroyedWindow();
     hxPopupWindow* getShownWindow() const;
 
 private:

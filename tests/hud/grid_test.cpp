@@ -114,15 +114,18 @@ TEST_F(GridTest, KeepsItsSelectionThroughMissesAndRebuilds) {
 }
 
 TEST_F(GridTest, GiftRowsShowWhatTheirTypeHas) {
-    const auto gift = [](const char* sender, const char* message, int type, int amount) {
-        return hxGiftData{"", "", sender, message, type, amount, 7200};
+    const auto gift = [](const char* senderId, const char* sender, const char* message, int type, int amount) {
+        return hxGiftData{"", senderId, sender, message, type, amount, 7200};
     };
-    g_giftList = {gift("#", "#", kGiftGold, 1500), gift("Bob", "hello", 9, 3), gift("Eve", "hello", 11, 1)};
-    const std::vector<Node*> rows = mount<hxInventoryLayerGift>({0, 1, 2, 3})->getChildren();
-    ASSERT_THAT(rows, SizeIs(3)) << "the last id lies beyond the list";
+    g_giftList = {gift("#", "#", "#", kGiftGold, 1500), gift("", "Bob", "hello", 9, 3), gift("", "Eve", "hello", 11, 1),
+                  gift("#", "Ann", "#", 0, 0)};
+    const std::vector<Node*> rows = mount<hxInventoryLayerGift>({0, 1, 2, 3, 4})->getChildren();
+    ASSERT_THAT(rows, SizeIs(4)) << "the last id lies beyond the list";
 
+    // Only the nickname names the operator; a message stands as it is.
     EXPECT_EQ(textsIn(rows[0])[0], getText("msg_gm"));
-    EXPECT_EQ(textsIn(rows[0])[1], getText("msg_gm")) << "the operator's message too";
+    EXPECT_EQ(textsIn(rows[0])[1], "#");
+    EXPECT_THAT(textsIn(rows[3]), ElementsAre("Ann", "#", getText("button_normal_17")));
     const auto* amount = GameDriver::find<AtlasLabel>(rows[0]);
     EXPECT_EQ(amount->getText(), ".1500");
     EXPECT_FLOAT_EQ(amount->getBoundingBox().width, 56);

@@ -23,6 +23,7 @@
 #include "hud/layer_zombie_message.h"
 #include "hud/popup_window.h"
 #include "online/gift_data.h"
+#include "platform/input/listener.h"
 #include "platform/text/atlas_label.h"
 #include "platform/widgets/progress_timer.h"
 #include "platform/widgets/scroll_view.h"
@@ -200,6 +201,33 @@ TEST_F(PlayScreen, ASpeedUpLastsItsRealSecondsAndWaitsOutsideDungeons) {
     EXPECT_FALSE(GameDriver::findText("1.5X", find<hxLayerBuff>()));
 }
 
+TEST_F(PlayScreen, TheBuffIconsShowTheBuffsThatRun) {
+    startPlaying([](hxGameProgressData& record) { record.remainBuffAttackSeconds = 1800; });
+    const auto isShown = [](Node* buffs, const std::string& icon) {
+        const auto sprites = GameDriver::findAll<hxGxSprite>(buffs);
+        const auto sprite = std::ranges::find(sprites, icon, &hxGxSprite::getSpriteName);
+        return sprite != sprites.end() && (*sprite)->isVisible();
+    };
+    game->step();
+    Node* buffs = find<hxLayerBuff>();
+    EXPECT_TRUE(isShown(buffs, "inapp/6"));
+    EXPECT_FALSE(isShown(buffs, "inapp/5"));
+
+    // Away from a stage neither shows, even while one runs.
+    const Weak<hxGameMap> map = hxGame::getInstance()->getCurrentGameMap();
+    hxGame::getInstance()->setCurrentGameMap(nullptr);
+    auto* offStage = create<hxLayerBuff>();
+    EXPECT_FALSE(isShown(offStage, "inapp/6"));
+    EXPECT_FALSE(isShown(offStage, "inapp/5"));
+    hxGame::getInstance()->setCurrentGameMap(map.get());
+
+    // While a result shows nothing is counted, so both stand as they were made.
+    hxStageProgress::getCurrent()->stageFail();
+    auto* atResult = create<hxLayerBuff>();
+    EXPECT_TRUE(isShown(atResult, "inapp/6"));
+    EXPECT_TRUE(isShown(atResult, "inapp/5"));
+}
+
 TEST_F(PlayScreen, TheDungeonBarSendsInTheTappedZombieOnceItIsReady) {
     startPlaying();
     enterDungeon();
@@ -282,7 +310,7 @@ TEST_F(PlayScreen, AMessageBlocksTheBarAndIgnoresAHastyOk) {
     ASSERT_TRUE(message);
 
     game->run(0.4f);
-    game->pressBack();
+    message->onKeyReleased(Key::Back);  // Its own handler hands the key on as the state's does.
     EXPECT_FALSE(message);
     EXPECT_THAT(hearer.heard, testing::ElementsAre(this));
     EXPECT_EQ(hxGame::getInstance()->getKeyboardListerForBackButtonSize(), 0);

@@ -114,6 +114,27 @@ TEST_F(PopupTest, TheQueueMovesOnWhenAParentOrTheSceneGoes) {
     EXPECT_EQ(shown(), "on the next scene");
 }
 
+TEST_F(PopupTest, AfterAWindowThatCannotBeMadeTheQueueWaitsForTheNextRequestOrClose) {
+    auto& popups = *hxPopupWindowManager::getInstance();
+    const auto addEmpty = [&] {
+        return popups.addPopupWindow(&scene(), nullptr, PopupButton::Ok, PopupButton::None, {}, nullptr, nullptr);
+    };
+    const int empty = addEmpty();
+    EXPECT_NE(empty, kNoPopup) << "a queued request has its id at once";
+    EXPECT_EQ(shown(), "");
+
+    showNotice(&scene(), "first");
+    addEmpty();
+    showNotice(&scene(), "waits for a close");
+    step();
+    press(kFirst);
+    EXPECT_EQ(shown(), "") << "the window that could not be made took the close's turn";
+    showNotice(&scene(), "last");
+    EXPECT_EQ(shown(), "waits for a close");
+    press(kFirst);
+    EXPECT_EQ(shown(), "last");
+}
+
 TEST_F(PopupTest, AnAskerThatIsGoneIsNotCalled) {
     auto gone = std::make_unique<Asker>();
     gone->onAnswer = [] { ADD_FAILURE(); };

@@ -3,8 +3,13 @@
 #include "data/string_manager.h"
 #include "engine/screen.h"
 #include "engine/text_format.h"
+#include "engine/ui/layout.h"
+#include "flow/game.h"
+#include "hud/layer_npc_stat_gauage.h"
 #include "hud/popup_window.h"
 #include "page_test.h"
+#include "platform/render/shader.h"
+#include "platform/text/label.h"
 #include "windows/dialogs/game/window_dungeon_start.h"
 #include "windows/dialogs/game/window_item_info.h"
 #include "windows/dialogs/game/window_zombie_info.h"
@@ -147,6 +152,45 @@ TEST_F(ManagePages, TheStatsOfAnUnlockedZombieSwitchItsSpawning) {
     EXPECT_TRUE(progress().zombieUpgradeData[1].isActivated);
     tapBoard(0, kStats);
     EXPECT_TRUE(progress().zombieUpgradeData[0].isActivated);
+}
+
+TEST_F(ManagePages, AZombieThatDoesNotSpawnByItselfIsGreyed) {
+    const struct {
+        bool isOpened;
+        bool isActivated;
+        bool rowsGrey;
+        bool iconGrey;
+    } kinds[] = {
+        {true, true, false, false},  // spawning
+        {true, false, true, true},   // switched off
+        {false, true, false, true},  // the next to unlock
+        {false, true, true, true},   // not yet to be unlocked
+        {false, false, true, true},
+    };
+    startPlaying([&kinds](hxGameProgressData& player) {
+        makeRich(player);
+        for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+            player.zombieUpgradeData[kind].isOpened = kinds[kind].isOpened;
+            player.zombieUpgradeData[kind].isActivated = kinds[kind].isActivated;
+        }
+    });
+    openPage(BottomPage::Zombie);
+    const Shader* grey = hxGame::getInstance()->getGlProgramStateGreyScale();
+    ASSERT_TRUE(grey);
+    const auto isIconGrey = [grey](int kind) {
+        return dynamic_cast<Sprite&>(*board(kind).boardSprite->getChildren().front()).getShader() == grey;
+    };
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+        SCOPED_TRACE(kind);
+        const auto rows = GameDriver::findAll<hxLayerNpcStatGauage>(board(kind).boardSprite);
+        ASSERT_EQ(rows.size(), 4u);
+        for (hxLayerNpcStatGauage* row : rows)
+            EXPECT_EQ(GameDriver::find<Label>(row)->getColor() == ui::kDisabledColor, kinds[kind].rowsGrey);
+        EXPECT_EQ(isIconGrey(kind), kinds[kind].iconGrey);
+    }
+
+    tapButton(2);
+    EXPECT_FALSE(isIconGrey(2)) << "unlocked";
 }
 
 TEST_F(ManagePages, TheZombiePageIsDrawnInAHandfulOfCalls) {

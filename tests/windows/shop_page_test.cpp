@@ -120,6 +120,9 @@ TEST_F(ShopPage, TextsListOnlyWhatTheRowHolds) {
     draw.param3 = "4";
     draw.param4 = "90;8.5";
     EXPECT_EQ(getDrawRatioString(draw), "Grade 2: 90%|Grade 3: 8.5%");
+    // Read in single precision, these would print as 1.23457 and 4.56789.
+    draw.param4 = "1.234565;4.567895";
+    EXPECT_EQ(getDrawRatioString(draw), "Grade 2: 1.23456%|Grade 3: 4.5679%");
     draw.param3 = "1";
     EXPECT_EQ(getDrawRatioString(draw), "");
 

@@ -51,6 +51,7 @@ bool hxLayerBuff::init() {
 void hxLayerBuff::initLayer() {
     m_attack = addIcon("inapp/6", kAttackColumn);
     updateSprBuffSpeedUp();
+    // Both icons start shown; this first look hides those of buffs that do not run.
     updateBuffInfo(0);
     scheduleUpdate();
 }
@@ -61,8 +62,6 @@ hxLayerBuff::Icon hxLayerBuff::addIcon(const std::string& spriteId, int column) 
     const float x = kFirstIconX * s + static_cast<float>(column) * (kIconScale * kIconPitch * s);
     const Vec2 corner{x, ui::windowSize().height - kIconsBelowTop * s};
     Node* picture = ui::addSprite(this, spriteId, {.at = corner, .anchor = kAnchorBottomLeft, .scale = kIconScale * s});
-    // Only a running buff shows, even when the bar is built while the ended stage of the previous state still lives.
-    picture->setVisible(false);
     return {picture, ui::addLabel(picture, "", kTimeStyle, {})};
 }
 

@@ -16,7 +16,7 @@ namespace {
 // By gift type, from kGiftHeart to kGiftLastItem.
 constexpr const char* kGiftIcons[] = {"ui/ui_80",  "ui/ui_81",    "ui/ui_82",    "ui/ui_soul",  "inapp/amulet",
                                       "inapp/cap", "inapp/cloth", "inapp/glove", "inapp/shoes", "inapp/weapon"};
-// In place of a nickname or a message, this asks for the operator's own in the player's language.
+// The nickname of the game's operator, who is named in the player's language.
 constexpr char kOperator[] = "#";
 
 constexpr ui::TextStyle kSenderStyle{
@@ -39,7 +39,7 @@ constexpr int kMostStars = 32;
 void addSender(Node* row, const hxGiftData& gift) {
     ui::addSprite(row, "ui/ui_zombie", {.at = {57, 47}, .anchor = kAnchorCentre});
     ui::addLabel(row, gift.nickname == kOperator ? getText("msg_gm") : gift.nickname, kSenderStyle, {.at = {91, 82}});
-    ui::addLabel(row, gift.msg == kOperator ? getText("msg_gm") : gift.msg, kMessageStyle, {.at = {91, 46}});
+    ui::addLabel(row, gift.msg, kMessageStyle, {.at = {91, 46}});
 }
 
 void addItem(Node* row, const char* iconId, int grade) {

@@ -8,9 +8,9 @@ hxGameObjectData upgradeRowAtLevel(std::string_view id, int level) {
     return row;
 }
 
-hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record) {
+hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record, bool flag) {
     hxGameObjectData row = objectRow(id);
-    row.updateGameObjectDataByLevel(record.getGrade(), record.getLevel(), record.getEquippedItemList());
+    row.updateGameObjectDataByLevel(record.getGrade(), record.getLevel(), record.getEquippedItemList(), flag);
     return row;
 }
 

@@ -13,8 +13,9 @@ inline const hxGameObjectData& objectRow(std::string_view id) {
 // The row of a quest or a main upgrade, grown to a level. Neither has grades or equipment.
 hxGameObjectData upgradeRowAtLevel(std::string_view id, int level);
 
-// The row of a zombie or a hero, grown to the grade, the level and the equipment of its record.
-hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record);
+// The row of a zombie or a hero, grown to the grade, the level and the equipment of its record. `flag` goes to the
+// row's growth as it stands.
+hxGameObjectData unitRowAtRank(std::string_view id, const hxZombieUpgradeData& record, bool flag = false);
 
 // An amount as the boards print it.
 std::string formatAmount(long long amount);

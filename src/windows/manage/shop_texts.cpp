@@ -67,14 +67,15 @@ std::string describeShopItem(const hxShopItem& item) {
 }
 
 std::string getDrawRatioString(const hxShopItem& item) {
-    const int highest = hxStringHelper::parseInt(item.param3);
-    long long grade = hxStringHelper::parseInt(item.param2);
+    const int lowest = hxStringHelper::parseInt(item.param2);
+    const long long gradeCount = static_cast<long long>(hxStringHelper::parseInt(item.param3)) - lowest + 1;
+    const std::vector<std::string> ratios = hxLib::Tokenize(item.param4, ";");
     std::string text;
-    for (const std::string& ratio : hxLib::Tokenize(item.param4, ";")) {
-        if (grade > highest) break;
+    // A sheet row with fewer ratios than grades lists only the grades that have one.
+    for (long long k = 0; k < gradeCount && k < std::ssize(ratios); ++k) {
         if (!text.empty()) text += '|';
-        text += formatTextWithin(kShopTextSize, getText("desc_draw_grade_title"), grade++,
-                                 hxStringHelper::parseFloat(ratio));
+        text += formatTextWithin(kShopTextSize, getText("desc_draw_grade_title"), static_cast<int>(lowest + k),
+                                 hxStringHelper::parseDouble(ratios[k]));
     }
     return text;
 }

@@ -50,6 +50,12 @@ void UnitListPage::setStatsEnabled(int kind, bool enabled) {
     }
 }
 
+void UnitListPage::disableStatsSpawnFirst(int kind) {
+    for (auto* row : {m_spawnGauges[kind], m_healthGauges[kind], m_damageGauges[kind], m_moveSpeedGauges[kind]}) {
+        row->setDisable();
+    }
+}
+
 void UnitListPage::setIconGrey(int kind, bool grey) {
     ui::setGrey(m_zombieIcons[kind], grey);
 }

@@ -18,6 +18,8 @@ protected:
     void showLevelAndStats(int kind, const hxZombieUpgradeData& record, const hxGameObjectData& stats);
     void showSpawnTimer(int kind, const hxNpcProgress& timer);
     void setStatsEnabled(int kind, bool enabled);
+    // The spawn row first, then the others from the top.
+    void disableStatsSpawnFirst(int kind);
     void setIconGrey(int kind, bool grey);
 
 private:

@@ -78,11 +78,12 @@ void hxWindowManageCommon::initRequireAssets(int count) {
     const ui::TextStyle descStyle{
         .size = ui::isEnglish() ? 19 : 20, .area = {kDescWidth, 0}, .outline = ui::kThickGreyOutline};
 
+    // A page calls this once: only the records start afresh, the labels and flags are added to what is there.
     m_boards.assign(count, {});
-    m_maxLevelFlags.assign(count, false);
     for (int board = 0; board < count; ++board) {
         m_levelLabels.emplace_back(ui::makeLabel("", kLevelStyle));
         m_descLabels.emplace_back(ui::makeLabel("", descStyle));
+        m_maxLevelFlags.push_back(false);
     }
 }
 

@@ -12,7 +12,7 @@ hxZombieUpgradeData& heroRecord(int hero) {
 }
 
 hxGameObjectData heroStats(int hero) {
-    return unitRowAtRank(getUserHeroZombieIdByIndex(hero), heroRecord(hero));
+    return unitRowAtRank(getUserHeroZombieIdByIndex(hero), heroRecord(hero), /*flag=*/true);
 }
 
 }  // namespace

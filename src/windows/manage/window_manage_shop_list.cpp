@@ -24,6 +24,8 @@ constexpr Vec2 kGoodsIconPosition{10, 75};
 constexpr float kDrawIconScale = 0.8f;
 
 constexpr float kCountdownStepSeconds = 1;
+// What the player record answers for a row whose video was never started.
+constexpr int kNeverViewed = -1;
 constexpr Vec2 kCountdownPosition{132, 15};
 constexpr ui::TextStyle kCountdownStyle{
     .size = 16, .area = {101, 24}, .align = HAlign::Center, .vAlign = VAlign::Center, .outline = ui::kBlackOutline};
@@ -150,26 +152,37 @@ void hxWindowManageShopList::updateRemainAdTime(float dt) {
 
 void hxWindowManageShopList::updateCountdown(int board) {
     const hxShopItem& item = m_items[board];
-    const int passed = playerRecord().getPassTimeAfterViewAd(item.index);
-    const int remaining = item.getAdViewRequireSec() - passed;
-    const bool isCoolingDown = passed >= 0 && remaining >= 0;
-
-    // The button looks after itself every frame, so only the tag is left to bring up to date.
     hxCommonBoardData& data = m_boards[board];
-    if (!data.extraLabel) addCountdown(board);
-    data.costTag->setVisible(isCoolingDown);
-    if (isCoolingDown) data.extraLabel->setText(getSmallTimeString(remaining));
+    const int passed = playerRecord().getPassTimeAfterViewAd(item.index);
+    if (passed == kNeverViewed) {
+        data.costTag->setVisible(false);
+        return;
+    }
+    // The button follows the cool-down every frame by itself. A board whose button does not yet look as the tag is
+    // about to is built again, tag and all.
+    const int remaining = item.getAdViewRequireSec() - passed;
+    if (remaining < 0) {
+        if (data.isShownDisabled) updateBoard(board);
+        data.costTag->setVisible(false);
+        return;
+    }
+    data.costTag->setVisible(true);
+    if (!data.isShownDisabled) updateBoard(board);
+    data.extraLabel->setText(getSmallTimeString(remaining));
 }
 
 void hxWindowManageShopList::showAd(int board) {
     const hxShopItem& item = m_items[board];
     m_isRewardEarned = false;
+    if (item.currency != ShopCurrency::Ad) return;
+
+    const AdNetwork provider = item.getViewAdType() == AdNetwork::Admob ? AdNetwork::Admob : AdNetwork::Unity;
     m_pendingBoard = board;
-    m_provider = item.getViewAdType() == AdNetwork::Admob ? AdNetwork::Admob : AdNetwork::Unity;
     // The cool-down starts now, whether or not the video is watched to its end.
     playerRecord().setViewAd(item.index);
 
-    const bool isShowing = doShowAd(m_provider);
+    const bool isShowing = doShowAd(provider);
+    m_providerLabel = std::to_string(static_cast<int>(provider));
     trackAd("try");
     if (!isShowing) {
         // It is not the player's fault, so the goods are free.
@@ -223,5 +236,5 @@ void hxWindowManageShopList::completeViewAd() {
 }
 
 void hxWindowManageShopList::trackAd(const char* outcome) const {
-    analyticsTrackEvent("see_ads", std::to_string(static_cast<int>(m_provider)), outcome, 0);
+    analyticsTrackEvent("see_ads", m_providerLabel, outcome, 0);
 }

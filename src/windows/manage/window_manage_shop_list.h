@@ -59,7 +59,7 @@ private:
 
     float m_countdownSeconds = 0;
     int m_pendingBoard = kNoBoard;  // Whose video was started last.
-    AdNetwork m_provider = AdNetwork::None;
+    std::string m_providerLabel;    // The number of the provider of the video started last, for the analytics.
     bool m_isRewardEarned = false;
 };
 

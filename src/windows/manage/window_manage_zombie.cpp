@@ -76,8 +76,14 @@ void hxWindowManageZombie::updateZombieBoardInfo(int kind) {
     damage = applyUpgradePercent(damage, MainUpgrade::ZombieDamage);
     showLevelAndStats(kind, record, stats);
 
-    setStatsEnabled(kind, record.isActivated && (record.isOpened || isCanOpenZombie(kind)));
-    setIconGrey(kind, !(record.isActivated && record.isOpened));
+    setStatsEnabled(kind, record.isOpened || isCanOpenZombie(kind));
+    if (record.isActivated) {
+        setIconGrey(kind, !record.isOpened);
+    } else {
+        // A kind that does not spawn by itself is greyed whatever else holds.
+        disableStatsSpawnFirst(kind);
+        setIconGrey(kind, true);
+    }
     updateZombieUpgradeInfo(kind);
 }
 
@@ -123,6 +129,7 @@ void hxWindowManageZombie::levelUp(int kind) {
 void hxWindowManageZombie::unlock(int kind) {
     ui::playSound(ui::kSoundClick);
     zombieRecord(kind).isOpened = true;
+    setIconGrey(kind, false);
     updateZombieBoardInfo();
     hxSave::getInstance()->reserveSaveGame();
 }
