@@ -114,7 +114,9 @@ bool Audio::open() {
         return false;
     }
     m_device = std::make_unique<Device>();
-    Mix_SetPostMix(limit, &m_device->limiter);
+    // The limiter reads the mix as floats; a mixer that ended up with another format is left as it is.
+    Uint16 format = 0;
+    if (Mix_QuerySpec(nullptr, &format, nullptr) != 0 && format == kFormat) Mix_SetPostMix(limit, &m_device->limiter);
     Mix_AllocateChannels(kVoices);
     Mix_VolumeMusic(toMixerVolume(m_musicVolume));
     return true;
