@@ -223,14 +223,14 @@ void hxLayerConquerSuccess::initShowStatistics() {
               {340, formatTextWithin(kLongFormattedTextSize, getText("msg_000019"), statistics.maxProgressStage)},
               {380, durationText("msg_000020", statistics.minConquerTime)}});
     addLines(*this, kDetails,
-             {{0, formatText(getText("msg_000021")), kHeaderColor},
+             {{0, formatTextWithin(kLongFormattedTextSize, getText("msg_000021")), kHeaderColor},
               {1, durationText("msg_000009", m_conquestSeconds)},
               {2, formatTextWithin(kLongFormattedTextSize, getText("msg_000018"), m_conquestRegion)},
               {3, amountText("msg_000010", statistics.current_soulGainByBattle)},
               {4, amountText("msg_000015", statistics.current_soulGainByQuest)},
               {5, amountText("msg_000012", statistics.current_killed_npc[Faction::Human])},
               {6, amountText("msg_000011", statistics.current_spawn_npc[Faction::Zombie])},
-              {7.5f, formatText(getText("msg_000022")), kHeaderColor},
+              {7.5f, formatTextWithin(kLongFormattedTextSize, getText("msg_000022")), kHeaderColor},
               {8.5f, durationText("msg_000014", playerRecord().startGameTime.getPassSeconds())},
               {9.5f, amountText("msg_000023", allSouls)},
               {10.5f, amountText("msg_000024", statistics.total_killed_npc[Faction::Human])}});

@@ -1,5 +1,9 @@
+#include <map>
+#include <sstream>
+
 #include "battle/unit/default_object.h"
 #include "data/item_data.h"
+#include "engine/file.h"
 #include "engine/ui/number_display.h"
 #include "engine/ui/time_display.h"
 #include "flow/achievement_manager.h"
@@ -7,6 +11,8 @@
 #include "game_dialog_test.h"
 #include "hud/layer_grade_up_effect.h"
 #include "hud/layer_show_get_bonus.h"
+#include "platform/base/files.h"
+#include "support/sheet_fixture.h"
 #include "windows/manage/page_records.h"
 
 using namespace platform;
@@ -328,6 +334,20 @@ protected:
         progress().lastSaveTime.serverTimeStamp -= seconds;
         hxWindowRewardPassTime::make(g_gameUiBottom.get(), kDialogZ);
     }
+    // Gives the running game the packed string sheet with these texts in place of their keys' own, in every
+    // language. The texts hold no comma.
+    void replaceTexts(const std::map<std::string, std::string>& texts) const {
+        std::istringstream lines(decodeSheet(hxFile::getResourceFileData(getSheetPath("string")).value_or("")));
+        std::string sheet;
+        for (std::string line; std::getline(lines, line);) {
+            const auto text = texts.find(line.substr(0, line.find(',')));
+            sheet += (text == texts.end() ? line : text->first + "," + text->second + "," + text->second) + "\n";
+        }
+        writeSheetText(env, "string", sheet);
+        Files::setPackageFolder(env.package.path());
+        hxStringManager::getInstance()->initString(language);
+        env.usePackedContent();
+    }
 };
 
 TEST_F(AwayReward, OpenQuestsPayForWholeCyclesOfThreeDaysAtMost) {
@@ -450,6 +470,20 @@ TEST_F(AwayReward, ClosingItStartsTheGameButARestartDoesNot) {
     }
     comeBackAfter(60);
     awaitAwayReward();  // Nor does quitting.
+}
+
+TEST_F(AwayReward, ItsTextsHoldWhatATenThousandByteBufferHolds) {
+    startPlaying();
+    const std::string wide(12'000, 'w');
+    replaceTexts({{"msg_000005", "100%% " + wide}, {"msg_000006", "%s " + wide}});
+    settle(60);
+    const std::string away = getSmallTimeString(60) + " ";
+    for (const std::string& text : {"100% " + wide, away + wide}) {
+        const auto* label =
+            static_cast<Label*>(GameDriver::findText(text.substr(0, 20), shown<hxWindowRewardPassTime>()));
+        ASSERT_TRUE(label) << text.substr(0, 20);
+        EXPECT_EQ(label->getText(), text.substr(0, kLongFormattedTextSize));
+    }
 }
 
 // ---- Leaving ----

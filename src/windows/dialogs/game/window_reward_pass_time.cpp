@@ -128,7 +128,7 @@ void hxWindowRewardPassTime::addTexts() {
     const auto addLine = [this](float y, int size, Color3B color, const std::string& text) {
         addText(text, {.size = size, .color = color, .area = {560, 128}}, {kMargin, y});
     };
-    addLine(-66, 22, kWhite, getText("msg_000005"));
+    addLine(-66, 22, kWhite, formatTextWithin(kLongFormattedTextSize, getText("msg_000005")));
     addLine(-140, 22, kWhite,
             formatTextWithin(kLongFormattedTextSize, getText("msg_000006"), getSmallTimeString(m_awaySeconds)));
     addLine(-180, 22, kWhite,
