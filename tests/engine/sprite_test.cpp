@@ -134,6 +134,27 @@ TEST_F(Sprites, ALoopPlaysThroughOnceAndThenRepeatsItsRange) {
     EXPECT_TRUE(twice->isEndAnimation());
 }
 
+TEST_F(Sprites, NewKeysReplaceTheTimesOfTheOld) {
+    const auto keysAt = [](std::initializer_list<float> times) {
+        std::vector<hxAniData> keys;
+        for (const float time : times) {
+            keys.emplace_back().time = time;
+        }
+        return keys;
+    };
+    const Retained<hxGxAnimationSprite> animation = hxGxAnimationSprite::create();
+    animation->setAnimation(keysAt({0, 1, 2}), 0, 2, false);
+    animation->setAnimation(keysAt({0, 10}), 0, 10, false);
+    int previous = hxGxAnimationSprite::kNoKey;
+    int next = hxGxAnimationSprite::kNoKey;
+    animation->getKey(5, previous, next);
+    EXPECT_EQ(previous, 0);
+    EXPECT_EQ(next, 1);
+    animation->clear();
+    animation->getKey(5, previous, next);
+    EXPECT_EQ(previous, hxGxAnimationSprite::kNoKey);
+}
+
 TEST_F(Sprites, AOneShotAnimationCanRemoveItself) {
     const Weak<hxGxSprite> sprite = show("once");
     sprite->setSelfRemoveWhenEndAnimation(true);

@@ -13,6 +13,9 @@ float hxGxAnimationSprite::getGap(float time, float from, float to) {
 void hxGxAnimationSprite::setAnimation(std::vector<hxAniData> keys, float startTime, float endTime, bool loop) {
     clear();
     m_keys = std::move(keys);
+    m_keyTimes.reserve(m_keys.size());
+    for (const hxAniData& key : m_keys)
+        m_keyTimes.push_back(key.time);
     for (int i = 0; i < std::ssize(m_keys); ++i) {
         setShown(i, false);
         if (m_keys[i].sprite) addMember(m_keys[i].sprite);
@@ -38,20 +41,20 @@ void hxGxAnimationSprite::setRepeatFrameId(int first, int last) {
 }
 
 void hxGxAnimationSprite::getKey(float time, int& previous, int& next) const {
-    const int count = static_cast<int>(m_keys.size());
+    const int count = static_cast<int>(m_keyTimes.size());
     previous = next = kNoKey;
     if (count == 0) return;
 
-    if (count == 1 || time < m_keys.front().time) {
+    if (count == 1 || time < m_keyTimes.front()) {
         previous = next = 0;
         return;
     }
-    if (time > m_keys.back().time) {
+    if (time > m_keyTimes.back()) {
         previous = next = count - 1;
         return;
     }
     for (int i = 1; i < count; ++i) {
-        if (time <= m_keys[i].time && m_keys[i - 1].time <= time) {
+        if (time <= m_keyTimes[i] && m_keyTimes[i - 1] <= time) {
             previous = i - 1;
             next = i;
             return;
@@ -160,6 +163,7 @@ void hxGxAnimationSprite::setLoopCnt(int count) {
 
 void hxGxAnimationSprite::removeMembers() {
     m_keys.clear();
+    m_keyTimes.clear();
     m_frameId = 0;
     m_repeatFrameId = 0;
     m_shownKey = kNoKey;

@@ -60,6 +60,9 @@ private:
     void setShown(int index, bool shown);
 
     std::vector<hxAniData> m_keys;
+    // The keys' times side by side: every frame searches them, and a search through the whole keys would drag
+    // each key's other fields into the cache with it.
+    std::vector<float> m_keyTimes;
     float m_time = 0.0f;
     float m_startTime = 0.0f;
     float m_endTime = 0.0f;
