@@ -193,8 +193,12 @@ void hxGameResult::update(float dt) {
         removeFromParent();
         return;
     }
+    updateResultAnimation(dt);
     updateResult(dt);
 }
+
+// The banner moves by its own actions; this is the place for anything that has to follow it frame by frame.
+void hxGameResult::updateResultAnimation(float /*dt*/) {}
 
 void hxGameResult::updateResult(float dt) {
     if (!m_isBannerShown) return;

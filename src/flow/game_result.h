@@ -32,6 +32,7 @@ private:
     void sendRankingData() const;
 
     void initResuiltAnimation();
+    void updateResultAnimation(float dt);
     void updateResult(float dt);
     void nextStage();
 
