@@ -99,6 +99,19 @@ void hxObject::setMessage(const hxMessage& message) {
     --m_messageDepth;
 }
 
+void hxObject::prefetchForUpdate(Prefetch what) const {
+    if (what == Prefetch::OwnFields) {
+        __builtin_prefetch(&m_components);
+        m_componentEntries.prefetch();
+        __builtin_prefetch(&m_sprite);
+        return;
+    }
+    if (what == Prefetch::Further) return;
+    m_sprite.prefetch();
+    for (const Slot& component : m_components)
+        __builtin_prefetch(component.get());
+}
+
 void hxObject::update(float dt) {
     m_updating = true;
     for (auto slot = m_components.begin(); slot != m_components.end();) {

@@ -13,6 +13,7 @@
 
 #include "engine/geometry.h"
 #include "engine/object_component.h"
+#include "platform/base/inline_slots.h"
 #include "platform/scene/node.h"
 
 class hxGxSprite;
@@ -59,6 +60,7 @@ public:
     bool isExistGameComponent(std::string_view name) const { return getGameComponent(name) != nullptr; }
     // A subclass whose components use it in their destructors calls this from its own.
     void clearAllComponent();
+    void prefetchForUpdate(Prefetch what) const override;
 
     // Hands the message to every component, in update order, before returning.
     virtual void setMessage(const hxMessage& message);
@@ -74,10 +76,16 @@ private:
 
     static inline int m_commonObjectUniqueIdx = 1;
 
+    // A unit has about eight components. Their list entries live in the object, since every frame walks them.
+    static constexpr std::size_t kListEntryBytes = 2 * sizeof(void*) + sizeof(Slot);
+    using EntrySlots = platform::InlineSlots<kListEntryBytes, 8>;
+    using Components = std::list<Slot, platform::InlineAllocator<Slot, EntrySlots>>;
+
+    EntrySlots m_componentEntries;
     // A list, so that a walk survives insertions. An immediate removal leaves an empty slot until the next update.
-    std::list<Slot> m_components;
+    Components m_components{Components::allocator_type(m_componentEntries)};
     // Every component in the list, by name, so that look-ups need not walk it.
-    std::map<std::string, std::list<Slot>::iterator, std::less<>> m_componentNames;
+    std::map<std::string, Components::iterator, std::less<>> m_componentNames;
     std::vector<Slot> m_pendingComponents;
     // Out of the list, but possibly still pointed at.
     std::vector<Slot> m_retiredComponents;

@@ -23,8 +23,22 @@ void hxObjectManager::update(float dt) {
     m_updating = false;
 }
 
+// Like the scheduler's walk, this one asks for each object's memory some turns ahead: first the object, then its
+// components.
 void hxObjectManager::updateObjects(float dt) {
+    constexpr std::size_t kObjectAhead = 12;
+    constexpr std::size_t kFieldsAhead = 8;
+    constexpr std::size_t kComponentsAhead = 4;
     for (std::size_t i = 0; i < m_objects.size();) {
+        const auto ahead = [&](std::size_t distance) {
+            return i + distance < m_objects.size() ? m_objects[i + distance].get() : nullptr;
+        };
+        if (i + kObjectAhead < m_objects.size()) m_objects[i + kObjectAhead].prefetch();
+        if (const hxObject* object = ahead(kFieldsAhead))
+            object->prefetchForUpdate(platform::Node::Prefetch::OwnFields);
+        if (const hxObject* object = ahead(kComponentsAhead)) {
+            object->prefetchForUpdate(platform::Node::Prefetch::Pointees);
+        }
         // Held, because an object may leave the scene in its own update.
         const platform::Retained<hxObject> object(m_objects[i].get());
         if (object) object->update(dt);

@@ -204,6 +204,30 @@ TEST_F(SceneTree, RepeatForeverStepsOnceAFrameUntilItsOwnCallbackStopsIt) {
     EXPECT_EQ(trace, "aaa");
 }
 
+// The walk over the actions reads some nodes ahead of their turn; those may be gone by then.
+TEST_F(SceneTree, AnActionMayEndTheNodesWhoseTurnComesNext) {
+    Node* parent = add(scene());
+    std::vector<Weak<Node>> later;
+    Node* first = add(*parent);
+    first->runAction(act::repeatForever(act::call([&] {
+        trace += 'a';
+        for (std::size_t i = 0; i < later.size(); i += 2)
+            if (later[i]) later[i]->removeFromParent();
+        for (std::size_t i = 1; i < later.size(); i += 4)
+            later[i]->stopAllActions();
+    })));
+    for (int i = 0; i < 40; ++i) {
+        Node* node = add(*parent);
+        node->runAction(act::repeatForever(note('b')));
+        if (i % 2 == 0) node->runAction(note('c'));
+        later.emplace_back(node);
+    }
+    step();
+    EXPECT_EQ(trace, "a" + std::string(10, 'b'));
+    step();
+    EXPECT_EQ(trace, "a" + std::string(10, 'b') + "a" + std::string(10, 'b'));
+}
+
 TEST_F(SceneTree, QueuedWorkWaitsForALaterFrameAndForItsTime) {
     ManualClock clock(0);
     MainQueue::postAfter(200, [&] { trace += 'c'; });

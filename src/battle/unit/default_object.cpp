@@ -287,6 +287,11 @@ void hxDefaultObject::setInBunker(bool in, const hxDefaultObject* bunker, int sl
     setPos(bunker->getFirePos(0, 0) + Vec2{bunker->m_seeDir.x > 0.0f ? -setback : setback, 0.0f});
 }
 
+void hxDefaultObject::prefetchForUpdate(Prefetch what) const {
+    hxObject::prefetchForUpdate(what);
+    if (what == Prefetch::Pointees) __builtin_prefetch(m_skills[0].get());
+}
+
 void hxDefaultObject::setSeeDir(const Vec2& direction) {
     m_seeDir = direction;
     if (getSprite() && direction.x != 0.0f) getSprite()->setFlipX(direction.x < 0.0f);

@@ -45,6 +45,7 @@ public:
     // Grade and level are set before this. From here on the unit has a sprite, if only an empty one.
     void initObject(const hxGameObjectData& record, Faction faction, const CVector2<float>& pos);
     void update(float dt) override;
+    void prefetchForUpdate(Prefetch what) const override;
     void setMessage(const hxMessage& message) override;
 
     // Identity.

@@ -1,10 +1,21 @@
 #include "engine/sprites/gx_animation_sprite.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 hxGxAnimationSprite* hxGxAnimationSprite::create() {
     return platform::create<hxGxAnimationSprite>();
 }
+
+namespace {
+
+bool isSameBits(platform::Vec2 a, platform::Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+}  // namespace
 
 float hxGxAnimationSprite::getGap(float time, float from, float to) {
     return from == to ? 0.0f : (time - from) / (to - from);
@@ -83,7 +94,10 @@ void hxGxAnimationSprite::animate(float time) {
     const float gap = getGap(time, from.time, to.time);
     const float x = getLinerInterpolated(from.position.x, to.position.x, gap);
     const float y = getLinerInterpolated(from.position.y, to.position.y, gap);
-    m_current->setPosition({isFlippedX() ? -x : x, y});
+    // Most poses stand still. The same position, bit for bit, is not written again, which leaves the shown sprite's
+    // memory clean for the cache.
+    const platform::Vec2 position{isFlippedX() ? -x : x, y};
+    if (!isSameBits(m_current->getPosition(), position)) m_current->setPosition(position);
     if (m_useAnimationAlpha) m_current->setAlpha(getLinerInterpolated(from.alpha, to.alpha, gap));
 }
 
@@ -96,6 +110,27 @@ void hxGxAnimationSprite::update(float dt) {
         animate(m_time);
     }
     if (m_selfRemove && isEndAnimation()) removeFromParent();
+}
+
+void hxGxAnimationSprite::prefetchForUpdate(Prefetch what) const {
+    if (what == Prefetch::OwnFields) {
+        __builtin_prefetch(&m_current);
+        __builtin_prefetch(&m_keys);
+        __builtin_prefetch(&m_time);
+        __builtin_prefetch(&m_reverse);
+        return;
+    }
+    const auto shown = static_cast<std::size_t>(m_shownKey);
+    if (what == Prefetch::Pointees) {
+        __builtin_prefetch(m_keyTimes.data());
+        if (m_shownKey != kNoKey) __builtin_prefetch(&m_keys[shown]);
+        if (m_current) m_current->prefetchPlacement();
+        return;
+    }
+    // The key that comes next, whose sprite is about to be shown.
+    if (m_shownKey != kNoKey && shown + 1 < m_keys.size() && m_keys[shown + 1].sprite) {
+        m_keys[shown + 1].sprite->prefetchPlacement();
+    }
 }
 
 // From the first jump on, a pass ends where the repeated part does. The overshoot is dropped.

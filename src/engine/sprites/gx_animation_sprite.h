@@ -35,6 +35,7 @@ public:
     /// Shows the pose of `time` without moving the clock.
     void animate(float time);
     void update(float dt) override;
+    void prefetchForUpdate(Prefetch what) const override;
 
     void setFlipX(bool flip) override;
     void setFlipY(bool flip) override;

@@ -18,6 +18,8 @@ public:
     virtual void step(float dt);
     /// `progress` runs from 0 to 1; the last call has exactly 1.
     virtual void update(float progress) = 0;
+    /// Asks for the memory that the next `step` reads to be brought near, a little ahead of it. It only reads.
+    virtual void prefetchForStep() const {}
     virtual bool isDone() const { return m_stepped && m_elapsed >= m_duration; }
 
     virtual Action* clone() const = 0;

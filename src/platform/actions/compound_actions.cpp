@@ -78,6 +78,7 @@ public:
         if (m_inner->isDone()) m_inner->startWithTarget(getTarget());
     }
     void update(float) override {}
+    void prefetchForStep() const override { __builtin_prefetch(m_inner.get()); }
     bool isDone() const override { return false; }
     Action* clone() const override { return construct<RepeatForever>(m_inner->clone()); }
     Action* reverse() const override { return construct<RepeatForever>(m_inner->reverse()); }

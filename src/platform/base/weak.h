@@ -50,6 +50,12 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
+    /// Asks for the object and its life flag to be brought near, without reading either.
+    void prefetch() const {
+        __builtin_prefetch(m_object);
+        __builtin_prefetch(m_alive.get());
+    }
+
     /// Whether it was given an object that has died since, as opposed to none at all.
     bool hasExpired() const { return m_object && !*m_alive; }
     void reset() { *this = Weak(); }

@@ -120,6 +120,18 @@ public:
     /// Calls back every `interval` seconds with the time since the last call, until the node is cleaned up.
     void schedule(std::function<void(float)> callback, float interval);
 
+    /// What a look-ahead asks for, some turns apart: the node's own fields, which it may not read yet; what those
+    /// point to; then what that points to in turn.
+    enum class Prefetch { OwnFields, Pointees, Further };
+    /// Asks for the memory that this node's `update` will read to be brought near, some turns ahead of it. Nothing
+    /// changes.
+    virtual void prefetchForUpdate(Prefetch /*what*/) const {}
+    /// Asks for what showing, hiding and placing the node touch, without reading it.
+    void prefetchPlacement() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_position);
+    }
+
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopAllActions();
@@ -151,6 +163,14 @@ private:
     void stepActions(float dt);
     bool isActive() const { return m_running && !m_paused; }
 
+    // What every frame's walk over the actions reads comes first, so that it shares the head's cache line.
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_visible = true;
+    bool m_hasTimers = false;
+    std::vector<Retained<Action>> m_actions;  // A stopped action leaves a gap until the next step.
+    std::size_t m_animationSlot = kNotAnimated;
+
     Node* m_parent = nullptr;
     mutable std::vector<Node*> m_children;
     std::uint64_t m_arrival = 0;
@@ -166,18 +186,11 @@ private:
     float m_baselineRotation = 0;
     Color3B m_color;
     std::uint8_t m_opacity = 255;
-
     mutable bool m_childrenSorted = true;
     bool m_ignoreAnchorForPosition = false;
-    bool m_visible = true;
     bool m_clipping = false;
-    bool m_running = false;
-    bool m_paused = false;
     bool m_updateScheduled = false;
-    bool m_hasTimers = false;
 
-    std::vector<Retained<Action>> m_actions;  // A stopped action leaves a gap until the next step.
-    std::size_t m_animationSlot = kNotAnimated;
     std::vector<std::shared_ptr<Listener>> m_listeners;
 };
 

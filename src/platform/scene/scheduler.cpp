@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/actions/action.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -12,9 +13,42 @@ void Scheduler::update(float dt) {
     runTimers(scaled);
 }
 
+// A large battle walks thousands of nodes, scattered over the heap, and each of their actions; waiting for each in
+// turn leaves the processor idle most of the frame. So the walk asks for each node's memory some turns ahead, a step
+// deeper at each stage: the node, then what it points to, then what that points to. A slot that holds a node holds a
+// live one, so reading it ahead is safe; the prefetches themselves never fault.
+void Scheduler::prefetchAhead(std::size_t i) const {
+    constexpr std::size_t kHeadAhead = 24;
+    constexpr std::size_t kFieldsAhead = 16;
+    constexpr std::size_t kPointeesAhead = 10;
+    constexpr std::size_t kFurtherAhead = 5;
+    constexpr std::size_t kInnerAhead = 2;
+    const std::size_t count = m_animated.size();
+    const auto ahead = [&](std::size_t distance) { return i + distance < count ? m_animated[i + distance] : nullptr; };
+    if (const Node* node = ahead(kHeadAhead)) {
+        __builtin_prefetch(node);
+        __builtin_prefetch(&node->m_animationSlot);
+    }
+    if (const Node* node = ahead(kFieldsAhead)) node->prefetchForUpdate(Node::Prefetch::OwnFields);
+    if (const Node* node = ahead(kPointeesAhead)) {
+        __builtin_prefetch(node->m_actions.data());
+        node->prefetchForUpdate(Node::Prefetch::Pointees);
+    }
+    if (const Node* node = ahead(kFurtherAhead)) {
+        for (const Retained<Action>& action : node->m_actions)
+            __builtin_prefetch(action.get());
+        node->prefetchForUpdate(Node::Prefetch::Further);
+    }
+    if (const Node* node = ahead(kInnerAhead)) {
+        for (const Retained<Action>& action : node->m_actions)
+            if (action) action->prefetchForStep();
+    }
+}
+
 void Scheduler::stepActions(float dt) {
     const std::size_t count = m_animated.size();
     for (std::size_t i = 0; i < count; ++i) {
+        prefetchAhead(i);
         if (const Retained<Node> node = m_animated[i]) node->stepActions(dt);
     }
 

@@ -36,6 +36,7 @@ private:
     void removeAnimated(Node& node);
 
     void stepActions(float dt);
+    void prefetchAhead(std::size_t i) const;
     void runTimers(float dt);
 
     // Both lists change while they are walked, so removal leaves a gap that the walk closes when it is done.
