@@ -60,6 +60,13 @@ TEST_F(Sprites, TheCentreBecomesTheAnchor) {
     flipped->setFlipX(false);
     EXPECT_EQ(flipped->getAnchorPoint(), (Vec2{0.25f, 0.75f}));
     EXPECT_EQ(flipped->getContentSize(), (Size{64, 32}));
+
+    // A new anchor is taken unflipped, and turning to the same side again mirrors it after all.
+    flipped->setFlipX(true);
+    flipped->setAnchorPoint({0.25f, 0.5f});
+    EXPECT_EQ(flipped->getAnchorPoint(), (Vec2{0.25f, 0.5f}));
+    flipped->setFlipX(true);
+    EXPECT_EQ(flipped->getAnchorPoint(), (Vec2{0.75f, 0.5f}));
 }
 
 TEST_F(Sprites, WhatCannotBeBuiltLogsWhy) {
@@ -115,6 +122,12 @@ TEST_F(Sprites, AnAnimationShowsOneKeyAndMovesItBetweenPositions) {
     sprite->setUseAnimationAlpha(true);
     step(1, 0);
     EXPECT_EQ(sprite->getCurrentSprite()->getOpacity(), 127);
+
+    // The next frame puts back a key sprite moved from outside.
+    const Vec2 posed = sprite->getCurrentSprite()->getPosition();
+    sprite->getCurrentSprite()->setPosition({99, 99});
+    step(1, 0);
+    EXPECT_EQ(sprite->getCurrentSprite()->getPosition(), posed);
 }
 
 TEST_F(Sprites, ALoopPlaysThroughOnceAndThenRepeatsItsRange) {

@@ -1,21 +1,10 @@
 #include "engine/sprites/gx_animation_sprite.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 hxGxAnimationSprite* hxGxAnimationSprite::create() {
     return platform::create<hxGxAnimationSprite>();
 }
-
-namespace {
-
-bool isSameBits(platform::Vec2 a, platform::Vec2 b) {
-    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
-}
-
-}  // namespace
 
 float hxGxAnimationSprite::getGap(float time, float from, float to) {
     return from == to ? 0.0f : (time - from) / (to - from);
@@ -97,7 +86,7 @@ void hxGxAnimationSprite::animate(float time) {
     // Most poses stand still. The same position, bit for bit, is not written again, which leaves the shown sprite's
     // memory clean for the cache.
     const platform::Vec2 position{isFlippedX() ? -x : x, y};
-    if (!isSameBits(m_current->getPosition(), position)) m_current->setPosition(position);
+    if (!m_current->getPosition().isIdenticalTo(position)) m_current->setPosition(position);
     if (m_useAnimationAlpha) m_current->setAlpha(getLinerInterpolated(from.alpha, to.alpha, gap));
 }
 

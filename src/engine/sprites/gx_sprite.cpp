@@ -30,8 +30,11 @@ void hxGxSprite::clearTextures(bool remove) {
 }
 
 void hxGxSprite::setFlipX(bool flip) {
+    const platform::Vec2 anchor{flip ? 1.0f - m_unflippedAnchor.x : m_unflippedAnchor.x, m_unflippedAnchor.y};
+    // A walking unit turns its sprites every frame. Writing what they already have would only dirty their memory.
+    if (isFlippedX() == flip && Node::getAnchorPoint().isIdenticalTo(anchor)) return;
     setFlippedX(flip);
-    Sprite::setAnchorPoint({flip ? 1.0f - m_unflippedAnchor.x : m_unflippedAnchor.x, m_unflippedAnchor.y});
+    Sprite::setAnchorPoint(anchor);
 }
 
 void hxGxSprite::setFlipY(bool flip) {

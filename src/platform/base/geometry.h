@@ -2,7 +2,9 @@
 
 // Points, sizes, rectangles and transforms of the plane. The unit is the window pixel, and y points up.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -21,6 +23,12 @@ struct Vec2 {
 
     float length() const { return std::sqrt(x * x + y * y); }
     float distanceTo(Vec2 other) const { return (*this - other).length(); }
+    /// The same bits: unlike ==, tells -0 from 0 and matches a NaN with itself. Storing an identical value changes
+    /// nothing, so a setter may skip it and leave the memory clean.
+    bool isIdenticalTo(Vec2 other) const {
+        return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(other.x) &&
+               std::bit_cast<std::uint32_t>(y) == std::bit_cast<std::uint32_t>(other.y);
+    }
 };
 
 struct Size {
