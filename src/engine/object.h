@@ -76,7 +76,9 @@ private:
 
     static inline int m_commonObjectUniqueIdx = 1;
 
-    // A unit has about eight components. Their list entries live in the object, since every frame walks them.
+    // A unit has a handful of components (its movement, its mind, its health bar, its debuffs), and every frame walks
+    // them: their list entries live in the object.
+    // Two links and the slot, as the standard library lays out an entry; one that is larger goes to the heap.
     static constexpr std::size_t kListEntryBytes = 2 * sizeof(void*) + sizeof(Slot);
     using EntrySlots = platform::InlineSlots<kListEntryBytes, 8>;
     using Components = std::list<Slot, platform::InlineAllocator<Slot, EntrySlots>>;
