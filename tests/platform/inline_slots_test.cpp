@@ -32,12 +32,12 @@ TEST(InlineSlots, LendsItsOwnBlocksFirstAndTheHeapOnceTheyAreTakenOrTooSmall) {
     EXPECT_FALSE(isInside(slots, large));
 
     // A block given back is lent again; the heap's go back to the heap.
-    slots.give(first, 24);
-    slots.give(third, 16);
-    slots.give(large, 33);
+    slots.give(first);
+    slots.give(third);
+    slots.give(large);
     EXPECT_EQ(slots.take(8), first);
-    slots.give(first, 8);
-    slots.give(second, 32);
+    slots.give(first);
+    slots.give(second);
 }
 
 TEST(InlineSlots, AListKeepsItsOrderAcrossTheEdgeOfTheBlocks) {

@@ -27,13 +27,13 @@ public:
         return m_blocks[slot].bytes;
     }
 
-    void give(void* block, std::size_t bytes) {
+    void give(void* block) {
         const auto* first = reinterpret_cast<const std::byte*>(m_blocks);
         const auto* given = static_cast<const std::byte*>(block);
         // Compared as integers: the block may come from the heap, and pointers into different objects don't order.
         const auto offset = reinterpret_cast<std::uintptr_t>(given) - reinterpret_cast<std::uintptr_t>(first);
         if (offset >= sizeof(m_blocks)) {
-            ::operator delete(block, bytes);
+            ::operator delete(block);
             return;
         }
         m_free |= std::uint32_t{1} << (offset / sizeof(Block));
@@ -57,6 +57,8 @@ private:
 /// The allocator that a container uses to take its entries from `InlineSlots`.
 template <class T, class Slots>
 class InlineAllocator {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the blocks and the heap align no further");
+
 public:
     using value_type = T;
 
@@ -64,17 +66,8 @@ public:
     template <class U>
     InlineAllocator(const InlineAllocator<U, Slots>& other) : m_slots(other.slots()) {}
 
-    T* allocate(std::size_t count) {
-        if (alignof(T) > alignof(std::max_align_t)) return static_cast<T*>(::operator new(count * sizeof(T)));
-        return static_cast<T*>(m_slots->take(count * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t count) {
-        if (alignof(T) > alignof(std::max_align_t)) {
-            ::operator delete(block, count * sizeof(T));
-            return;
-        }
-        m_slots->give(block, count * sizeof(T));
-    }
+    T* allocate(std::size_t count) { return static_cast<T*>(m_slots->take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t /*count*/) { m_slots->give(block); }
 
     Slots* slots() const { return m_slots; }
     template <class U>
