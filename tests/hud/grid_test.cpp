@@ -119,7 +119,7 @@ TEST_F(GridTest, GiftRowsShowWhatTheirTypeHas) {
     };
     g_giftList = {gift("#", "#", "#", kGiftGold, 1500), gift("", "Bob", "hello", 9, 3), gift("", "Eve", "hello", 11, 1),
                   gift("#", "Ann", "#", 0, 0)};
-    const std::vector<Node*> rows = mount<hxInventoryLayerGift>({0, 1, 2, 3, 4})->getChildren();
+    const NodeList rows = mount<hxInventoryLayerGift>({0, 1, 2, 3, 4})->getChildren();
     ASSERT_THAT(rows, SizeIs(4)) << "the last id lies beyond the list";
 
     // Only the nickname names the operator; a message stands as it is.

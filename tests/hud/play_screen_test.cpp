@@ -352,7 +352,7 @@ TEST_F(PlayScreen, RewardsFillRowsFromTheMiddleAndGoAtATapAfterHalfASecond) {
     showRewards(std::vector(12, hxBonusData::makeAsset(Asset::Soul, 5)), 3);
     const Weak<hxLayerShowGetBonus> display = find<hxLayerShowGetBonus>();
     EXPECT_EQ(countSprites(display.get(), "ui/ui_234"), 9);
-    const std::vector<Node*>& glows = display->getChildren();
+    const NodeList& glows = display->getChildren();
     EXPECT_EQ(glows[0]->getPosition(), (Vec2{320, 276}));
     EXPECT_EQ(glows[1]->getPosition(), (Vec2{120, 276}));
     EXPECT_EQ(glows[8]->getPosition(), (Vec2{520, 692}));

@@ -135,7 +135,7 @@ TEST_F(WidgetBuilderTest, StarsAreCentredAndCloseRanks) {
     for (const auto& [count, pitch] : {std::pair{3, 25.0f}, {4, 18.0f}, {9, 10.0f}}) {
         auto* row = create<Node>();
         drawGradeStar(row, count, {100, 7}, 2);
-        const std::vector<Node*>& stars = row->getChildren();
+        const NodeList& stars = row->getChildren();
         ASSERT_THAT(stars, SizeIs(count));
         EXPECT_EQ(stars[1]->getPositionX() - stars[0]->getPositionX(), pitch * 2);
         EXPECT_EQ(stars.front()->getPositionX() + stars.back()->getPositionX() + 23 * 2, 200);

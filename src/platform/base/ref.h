@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/object_heap.h"
 #include "platform/base/weak.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ public:
     /// Hands one reference to the pool that is drained at the end of the frame.
     void autorelease();
     int getReferenceCount() const { return m_references; }
+
+    // Counted objects live together, apart from the general heap.
+    static void* operator new(std::size_t bytes) { return newObjectMemory(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept { deleteObjectMemory(object, bytes); }
 
 private:
     int m_references = 1;

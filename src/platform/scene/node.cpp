@@ -29,7 +29,7 @@ Node::~Node() {
     if (m_animationSlot != kNotAnimated) scheduler().removeAnimated(*this);
 
     // All are orphaned before any goes, so that a child's destructor may ask a sibling to leave.
-    const std::vector<Node*> children = std::exchange(m_children, {});
+    const NodeList children = std::exchange(m_children, {});
     for (Node* child : children) {
         child->m_parent = nullptr;
     }
@@ -97,7 +97,7 @@ void Node::cleanUp() {
     }
 }
 
-const std::vector<Node*>& Node::getChildren() const {
+const NodeList& Node::getChildren() const {
     if (!m_childrenSorted) {
         std::ranges::sort(m_children, {},
                           [](const Node* node) { return std::pair(node->m_localZOrder, node->m_arrival); });
@@ -158,7 +158,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     if (m_clipping) renderer.pushClip(toWorld.apply(getContentRect()));
 
-    const std::vector<Node*>& children = getChildren();
+    const NodeList& children = getChildren();
     std::size_t next = 0;
     for (; next < children.size() && children[next]->m_localZOrder < 0; ++next) {
         children[next]->visit(renderer, toWorld);

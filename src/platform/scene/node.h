@@ -15,7 +15,11 @@
 namespace platform {
 
 class Action;
+class Node;
 class Renderer;
+
+/// A node's children, kept beside the nodes themselves.
+using NodeList = std::vector<Node*, ObjectAllocator<Node*>>;
 
 /// An element of the scene tree: a box placed in its parent's box, which owns its children. Its updates, actions and
 /// listeners may be set up at any time, act only while it is in the running scene, and end with it.
@@ -37,7 +41,7 @@ public:
     void removeFromParent(bool cleanup = true);
     Node* getParent() const { return m_parent; }
     /// In drawing order. Adding or removing a child invalidates the list.
-    const std::vector<Node*>& getChildren() const;
+    const NodeList& getChildren() const;
     Node* getChildByTag(int tag) const;
 
     void setLocalZOrder(int zOrder);
@@ -168,11 +172,12 @@ private:
     bool m_paused = false;
     bool m_visible = true;
     bool m_hasTimers = false;
-    std::vector<Retained<Action>> m_actions;  // A stopped action leaves a gap until the next step.
+    // A stopped action leaves a gap until the next step.
+    std::vector<Retained<Action>, ObjectAllocator<Retained<Action>>> m_actions;
     std::size_t m_animationSlot = kNotAnimated;
 
     Node* m_parent = nullptr;
-    mutable std::vector<Node*> m_children;
+    mutable NodeList m_children;
     std::uint64_t m_arrival = 0;
     int m_localZOrder = 0;
     int m_tag = -1;
