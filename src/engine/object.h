@@ -87,7 +87,9 @@ private:
     // A list, so that a walk survives insertions. An immediate removal leaves an empty slot until the next update.
     Components m_components{Components::allocator_type(m_componentEntries)};
     // Every component in the list, by name, so that look-ups need not walk it.
-    std::map<std::string, Components::iterator, std::less<>> m_componentNames;
+    std::map<std::string, Components::iterator, std::less<>,
+             platform::ObjectAllocator<std::pair<const std::string, Components::iterator>>>
+        m_componentNames;
     std::vector<Slot> m_pendingComponents;
     // Out of the list, but possibly still pointed at.
     std::vector<Slot> m_retiredComponents;

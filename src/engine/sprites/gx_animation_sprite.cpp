@@ -12,7 +12,7 @@ float hxGxAnimationSprite::getGap(float time, float from, float to) {
 
 void hxGxAnimationSprite::setAnimation(std::vector<hxAniData> keys, float startTime, float endTime, bool loop) {
     clear();
-    m_keys = std::move(keys);
+    m_keys.assign(keys.begin(), keys.end());
     m_keyTimes.reserve(m_keys.size());
     for (const hxAniData& key : m_keys)
         m_keyTimes.push_back(key.time);

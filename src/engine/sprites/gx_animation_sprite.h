@@ -22,7 +22,7 @@ public:
     void setRepeatFrameId(int first, int last);
     /// Discards the keys and their sprites.
     void clear() { removeMembers(); }
-    std::vector<hxAniData> getSpriteList() const { return m_keys; }
+    std::vector<hxAniData> getSpriteList() const { return {m_keys.begin(), m_keys.end()}; }
 
     float getStartFrame() const { return m_startTime; }
     float getEndFrame() const { return m_endTime; }
@@ -60,10 +60,10 @@ private:
     void showOnly(int index);
     void setShown(int index, bool shown);
 
-    std::vector<hxAniData> m_keys;
+    std::vector<hxAniData, platform::ObjectAllocator<hxAniData>> m_keys;
     // The keys' times side by side: every frame searches them, and a search through the whole keys would drag
     // each key's other fields into the cache with it.
-    std::vector<float> m_keyTimes;
+    std::vector<float, platform::ObjectAllocator<float>> m_keyTimes;
     float m_time = 0.0f;
     float m_startTime = 0.0f;
     float m_endTime = 0.0f;

@@ -41,7 +41,8 @@ public:
     hxRect<float> getCollisionRect(const CVector2<float>& position, float scale) const override;
 
 protected:
-    using Members = std::vector<platform::Retained<hxGxSprite>>;
+    using Members =
+        std::vector<platform::Retained<hxGxSprite>, platform::ObjectAllocator<platform::Retained<hxGxSprite>>>;
 
     void addMember(hxGxSprite* sprite, int zOrder = 0);
     /// Puts the member at that place among the others, which is where the setters reach it.
