@@ -112,7 +112,14 @@ void hxGxAnimationSprite::prefetchForUpdate(Prefetch what) const {
     const auto shown = static_cast<std::size_t>(m_shownKey);
     if (what == Prefetch::Pointees) {
         __builtin_prefetch(m_keyTimes.data());
-        if (m_shownKey != kNoKey) __builtin_prefetch(&m_keys[shown]);
+        // The shown key and the next, between which the position is interpolated; a key spans two lines.
+        if (m_shownKey != kNoKey) {
+            const std::size_t last = std::min(shown + 1, m_keys.size() - 1);
+            for (std::size_t key = shown; key <= last; ++key) {
+                __builtin_prefetch(&m_keys[key].sprite);
+                __builtin_prefetch(&m_keys[key].position);
+            }
+        }
         if (m_current) m_current->prefetchPlacement();
         return;
     }
