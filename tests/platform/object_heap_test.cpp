@@ -72,7 +72,7 @@ TEST(ObjectHeap, BlocksOfAllSizesKeepTheirContentsAcrossRegions) {
 TEST(ObjectHeap, AContainerKeepsItsEntriesAsItGrows) {
     std::vector<int, ObjectAllocator<int>> values;
     for (int i = 0; i < 3000; ++i)
-        values.push_back(i);
+        values.push_back(i);  // NOLINT(performance-inefficient-vector-operation): the growth is what is tried
     values.erase(values.begin(), values.begin() + 1000);
     values.shrink_to_fit();
     ASSERT_EQ(values.size(), 2000u);

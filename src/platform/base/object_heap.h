@@ -36,13 +36,16 @@ inline void deleteObjectMemory(void* block, std::size_t bytes) noexcept {
     if constexpr (kObjectsOnTheirOwnHeap)
         giveObjectBlock(block, bytes);
     else
-        ::operator delete(block, bytes);
+        ::operator delete(block);
 }
 
 /// The allocator of a container that a frame walks with the objects, such as a node's children.
 template <class T>
 class ObjectAllocator {
     static_assert(alignof(T) <= alignof(std::max_align_t), "the blocks align no further than the heap's");
+
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): entries are often pointers, whose size is the one wanted.
+    static constexpr std::size_t kEntryBytes = sizeof(T);
 
 public:
     using value_type = T;
@@ -52,10 +55,10 @@ public:
     ObjectAllocator(const ObjectAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
-        if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(newObjectMemory(count * sizeof(T)));
+        if (count > static_cast<std::size_t>(-1) / kEntryBytes) throw std::bad_array_new_length();
+        return static_cast<T*>(newObjectMemory(count * kEntryBytes));
     }
-    void deallocate(T* block, std::size_t count) noexcept { deleteObjectMemory(block, count * sizeof(T)); }
+    void deallocate(T* block, std::size_t count) noexcept { deleteObjectMemory(block, count * kEntryBytes); }
 
     friend bool operator==(const ObjectAllocator&, const ObjectAllocator&) { return true; }
 };
