@@ -24,13 +24,15 @@ float getValueScale(const std::string& text) {
 
 }  // namespace
 
-hxLayerNpcStatGauage* hxLayerNpcStatGauage::make(const std::string& plateId, const std::string& barId) {
+hxLayerNpcStatGauage* hxLayerNpcStatGauage::make(const std::string& plateId, const std::string& barId,
+                                                 const std::string& thirdId, bool flag) {
     auto* gauge = create<hxLayerNpcStatGauage>();
-    gauge->initLayer(plateId, barId);
+    gauge->initLayer(plateId, barId, thirdId, flag);
     return gauge;
 }
 
-void hxLayerNpcStatGauage::initLayer(const std::string& plateId, const std::string& barId) {
+void hxLayerNpcStatGauage::initLayer(const std::string& plateId, const std::string& barId,
+                                     const std::string& /*thirdId*/, bool /*flag*/) {
     setAnchorPoint(kAnchorBottomLeft);
     m_plate = ui::addSprite(this, plateId, {.anchor = kAnchorBottomLeft});
     m_bar = ui::addBar(m_plate, barId, {.at = {36, 26}, .anchor = kAnchorTopLeft, .z = 1});

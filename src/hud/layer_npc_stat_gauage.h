@@ -14,8 +14,10 @@ class Sprite;
 class hxLayerNpcStatGauage : public platform::Layer {
 public:
     /// Creates a row and calls its `initLayer`. It is placed by, and scales about, its lower-left corner.
-    static hxLayerNpcStatGauage* make(const std::string& plateId, const std::string& barId);
-    void initLayer(const std::string& plateId, const std::string& barId);
+    static hxLayerNpcStatGauage* make(const std::string& plateId, const std::string& barId, const std::string& thirdId,
+                                      bool flag);
+    /// The third sprite and the flag are taken and have no effect: the rows that pass them look the same without.
+    void initLayer(const std::string& plateId, const std::string& barId, const std::string& thirdId, bool flag);
 
     /// Numbers shrink to fit the plate; a text does not.
     void setValue(long long value);

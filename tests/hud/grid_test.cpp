@@ -208,7 +208,7 @@ TEST_F(GridTest, SelectingAnItemMovesTheMarkerAndCountsAsSeeingIt) {
 }
 
 TEST_F(GridTest, AStatGaugeShrinksLongNumbersAndGreysOut) {
-    auto* gauge = hxLayerNpcStatGauage::make("ui/ui_175", "ui/ui_182");
+    auto* gauge = hxLayerNpcStatGauage::make("ui/ui_175", "ui/ui_182", "ui/ui_210", false);
     const Label* value = GameDriver::find<Label>(gauge);
     EXPECT_EQ(value->getText(), "--");
     EXPECT_EQ(GameDriver::find<ProgressTimer>(gauge)->getPercentage(), 0);

@@ -10,9 +10,11 @@ using namespace platform;
 namespace {
 
 constexpr float kStatRowX = 123;
+constexpr char kStatThirdSprite[] = "ui/ui_210";
 
 hxLayerNpcStatGauage* addStatRow(Node* board, const char* plateId, const char* barId, float y) {
-    return ui::place(board, hxLayerNpcStatGauage::make(plateId, barId), {.at = {kStatRowX, y}});
+    return ui::place(board, hxLayerNpcStatGauage::make(plateId, barId, kStatThirdSprite, false),
+                     {.at = {kStatRowX, y}});
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ void hxWindowManageQuest::makeBoard(int quest) {
     Node* sprite = addBoardSprite(quest);
     m_questIcons[quest] = addIcon(sprite, ui::makeSprite(objectRow(getQuestId(quest)).playIcon));
     initCommonBoard(sprite, quest);
-    m_cycleGauges[quest] =
-        ui::place(sprite, hxLayerNpcStatGauage::make("ui/ui_175", "ui/ui_182"), {.at = kCycleGaugePosition});
+    m_cycleGauges[quest] = ui::place(sprite, hxLayerNpcStatGauage::make("ui/ui_175", "ui/ui_182", "ui/ui_210", false),
+                                     {.at = kCycleGaugePosition});
 }
 
 void hxWindowManageQuest::updateBoard() {

@@ -118,7 +118,7 @@ void hxWindowZombieInfo::addStats(const hxGameObjectData& unit) {
             getText("stat_1_level") + " " + getText(nameKey),
             {.size = ui::isEnglish() ? 11 : 12, .area = {256, 22}, .align = HAlign::Right, .vAlign = VAlign::Center},
             {kCentreX, at.y - 8}, kAnchorRight, m_content.get(), kStatZ);
-        return ui::place(m_content.get(), hxLayerNpcStatGauage::make(plate, bar),
+        return ui::place(m_content.get(), hxLayerNpcStatGauage::make(plate, bar, "ui/ui_210", false),
                          {.at = fromFrame(at.x, at.y), .scale = ui::scale(), .z = kStatZ});
     };
     const float damageRatio =
