@@ -52,8 +52,13 @@ void hxStateTestPage::initMainMenu() {
 
 void hxStateTestPage::setPage(int page) {
     if (m_page) m_page->removeFromParent();
-    m_page = page == kConfigPage ? create<hxTestPageConfig>() : nullptr;
-    if (m_page) addChild(m_page.get());
+    m_page = page == kConfigPage ? initTestPageConfig() : nullptr;
+}
+
+Node* hxStateTestPage::initTestPageConfig() {
+    auto* config = create<hxTestPageConfig>();
+    if (config) addChild(config, 0);
+    return config;
 }
 
 void hxStateTestPage::menuCallback(MenuItem* sender) {

@@ -20,6 +20,8 @@ private:
 
     void initMainMenu();
     void setPage(int page);
+    /// Puts a new configuration page under the menu and returns it.
+    platform::Node* initTestPageConfig();
     void menuCallback(platform::MenuItem* sender);
 
     platform::Weak<platform::Node> m_page;
