@@ -179,8 +179,9 @@ bool hxSave::loadGame() {
         return false;
     }
     // The backup takes the unreadable file's place, or the next save would rotate that file over the only good copy.
-    // The backup is read where it is, so that the newer file is not lost before it is known that neither can be read.
+    // The backup is read where it is, and the newer file is set aside before the backup replaces it.
     if (loadGame(kBackupFile)) {
+        setUnreadableFileAside(kSaveFile);
         hxFile::renameFile(kBackupFile, kSaveFile);
         return true;
     }

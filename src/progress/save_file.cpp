@@ -1,11 +1,14 @@
 #include "progress/save_file.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <ctime>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/file.h"
-#include "engine/lib.h"
 #include "engine/logger.h"
 #include "flow/game.h"
 
@@ -15,16 +18,40 @@ constexpr int kMinTextSize = 2;
 constexpr std::size_t kKeptUnreadableCopies = 3;
 constexpr const char* kUnreadableMark = ".unreadable-";
 
-// A name that sorts by time, as the newest copies are found by their names.
-std::string localTimeText() {
-    constexpr long long kMsPerSecond = 1000;
-    const auto now = static_cast<std::time_t>(hxLib::getTimeMilliSec() / kMsPerSecond);
-    std::tm local{};
-    std::array<char, 32> text{};
-    if (!localtime_r(&now, &local) || std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local) == 0) {
-        return std::to_string(now);
+// A copy set aside, with the running number of its name. The copies that earlier versions named by the local time
+// have none, and count as older than every numbered one.
+struct SetAsideCopy {
+    std::optional<unsigned long long> number;
+    std::string name;
+
+    auto operator<=>(const SetAsideCopy&) const = default;
+};
+
+std::vector<SetAsideCopy> findCopiesOldestFirst(const std::string& family) {
+    std::vector<SetAsideCopy> copies;
+    for (std::string& name : hxFile::findFiles(family)) {
+        const std::string_view suffix = std::string_view(name).substr(family.size());
+        unsigned long long number = 0;
+        const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), number);
+        const bool numbered = error == std::errc() && end == suffix.data() + suffix.size();
+        copies.push_back({numbered ? std::optional(number) : std::nullopt, std::move(name)});
     }
-    return text.data();
+    std::ranges::sort(copies);
+    return copies;
+}
+
+// The bytes of `name` under a second name, all on the disk; false leaves no second file.
+bool copyToDisk(const std::string& name, const std::string& copyName) {
+    const std::optional<std::string> bytes = hxFile::getAppFileData(name);
+    hxFile file;
+    const bool copied = bytes && std::in_range<int>(bytes->size()) && file.wOpenF(copyName) &&
+                        file.write(bytes->data(), static_cast<int>(bytes->size())) && file.flushToDisk() &&
+                        file.close();
+    if (!copied) {
+        file.close();
+        hxFile::deleteFile(copyName);
+    }
+    return copied;
 }
 
 bool writeToDisk(const std::string& name, const std::string& bytes) {
@@ -99,19 +126,26 @@ std::optional<std::string> readSaveFile(const std::string& name) {
 void setUnreadableFileAside(const std::string& name) {
     if (!hxFile::isExistFile(name)) return;
     const std::string family = name + kUnreadableMark;
-    const std::string stamped = family + localTimeText();
-    std::string aside = stamped;
-    for (int repeat = 2; hxFile::isExistFile(aside); ++repeat) {
-        aside = stamped + "-" + std::to_string(repeat);
+    const std::vector<SetAsideCopy> older = findCopiesOldestFirst(family);
+    // The number goes on from the newest copy, so that a clock set back cannot make the new copy look old.
+    unsigned long long number = older.empty() || !older.back().number ? 1 : *older.back().number + 1;
+    std::string aside = family + std::to_string(number);
+    while (hxFile::isExistFile(aside)) {
+        aside = family + std::to_string(++number);
     }
-    if (!hxFile::renameFile(name, aside)) {
+
+    if (hxFile::renameFile(name, aside)) {
+        hxLogger::log(LogLevel::Error, "%s cannot be read; it is kept as %s", name.c_str(), aside.c_str());
+    } else if (copyToDisk(name, aside)) {
+        hxLogger::log(LogLevel::Error, "%s cannot be read, nor moved aside; it is copied to %s", name.c_str(),
+                      aside.c_str());
+    } else {
         hxLogger::log(LogLevel::Error, "%s cannot be read, nor moved aside; the next save replaces it", name.c_str());
         return;
     }
-    hxLogger::log(LogLevel::Error, "%s cannot be read; it is kept as %s", name.c_str(), aside.c_str());
 
-    const std::vector<std::string> copies = hxFile::findFiles(family);
-    for (std::size_t i = 0; i + kKeptUnreadableCopies < copies.size(); ++i) {
-        hxFile::deleteFile(copies[i]);
+    // The new copy is one of those kept whatever the others are called.
+    for (std::size_t i = 0; i + kKeptUnreadableCopies <= older.size(); ++i) {
+        hxFile::deleteFile(older[i].name);
     }
 }

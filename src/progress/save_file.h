@@ -15,6 +15,7 @@ bool writeSaveFile(const std::string& name, const std::string& backupName, std::
 // Nothing when the file is missing or shorter than it says.
 std::optional<std::string> readSaveFile(const std::string& name);
 
-// Moves a save that could not be read out of the way of the next one, to "NAME.unreadable-YYYYMMDD-HHMMSS" by the
-// device's calendar, where a person may still recover something from it. Only the newest few of these are kept.
+// Moves a save that could not be read out of the way of the next one, to "NAME.unreadable-N", where a person may still
+// recover something from it; N runs on from the copies already there. A file that cannot be moved is copied, and only
+// when that fails too is it left where it is. Only the newest few copies are kept.
 void setUnreadableFileAside(const std::string& name);

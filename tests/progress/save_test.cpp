@@ -11,7 +11,6 @@
 #include <map>
 #include <random>
 #include <regex>
-#include <set>
 
 #include "engine/lib.h"
 #include "progress/json_fields.h"
@@ -22,13 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Makes one of the coming flushes and renames fail, or ends the process just before it.
+// Makes some of the coming flushes and renames fail, one after another, or ends the process just before the first.
 struct DiskFault {
     int callsToPass = -1;
     bool kills = false;
+    int failures = 1;
 
     bool strikes() {
-        if (callsToPass < 0 || callsToPass-- > 0) return false;
+        if (callsToPass < 0 || failures == 0) return false;
+        if (callsToPass > 0) {
+            --callsToPass;
+            return false;
+        }
+        --failures;
         if (kills) std::raise(SIGKILL);
         errno = EIO;
         return true;
@@ -86,6 +91,36 @@ protected:
     }
 
     void saveTwoGenerations() { ASSERT_TRUE(saveGeneration(1) && saveGeneration(2)); }
+
+    // The contents of the copies of a damaged file that were set aside, oldest first: those that earlier versions
+    // named by the time, then those numbered since.
+    std::vector<std::string> copiesSetAside(const std::string& name) const {
+        const std::string family = name + ".unreadable-";
+        const std::regex numbered(R"(\d+)");
+        const std::regex timed(R"(\d{8}-\d{6}(-\d+)?)");
+        std::map<std::string, std::string> byTime;
+        std::map<unsigned long long, std::string> byNumber;
+        for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(""))) {
+            const std::string fileName = entry.path().filename().string();
+            if (!fileName.starts_with(family)) continue;
+            const std::string suffix = fileName.substr(family.size());
+            if (std::regex_match(suffix, numbered)) {
+                byNumber[std::stoull(suffix)] = env.storage.read(fileName);
+            } else if (std::regex_match(suffix, timed)) {
+                byTime[suffix] = env.storage.read(fileName);
+            } else {
+                ADD_FAILURE() << fileName;
+            }
+        }
+        std::vector<std::string> contents;
+        for (const auto& [time, content] : byTime) {
+            contents.push_back(content);
+        }
+        for (const auto& [number, content] : byNumber) {
+            contents.push_back(content);
+        }
+        return contents;
+    }
 
     static json::Object withoutKey(json::Object object, std::string_view key) {
         object.erase(key);
@@ -226,6 +261,8 @@ TEST_F(SaveTest, CutSaveFallsBackToTheBackup) {
         env.storage.write("gp.hx.bk", backup);
         EXPECT_EQ(loadGeneration(), 1);
         EXPECT_TRUE(env.storage.read("gp.hx") == backup);
+        const std::vector<std::string> copies = copiesSetAside("gp.hx");
+        EXPECT_TRUE(!copies.empty() && copies.back() == damaged) << "the newer file is kept";
     }
 }
 
@@ -274,22 +311,47 @@ TEST_F(SaveTest, UnreadableFilesAreSetAsideBeforeTheFirstSaveReplacesThem) {
     EXPECT_EQ(loadGeneration(), 2);
     ASSERT_TRUE(saveGeneration(3));
 
-    // By name, which is by time within each file's copies.
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(pathOf(""))) {
-        const std::string name = entry.path().filename().string();
-        if (name.find("unreadable") != std::string::npos) names.insert(name);
-    }
-    std::map<std::string, std::vector<std::string>> contents;
-    const std::regex copyName(R"((gp\.hx(\.bk)?)\.unreadable-\d{8}-\d{6})");
-    for (const std::string& name : names) {
-        std::smatch parts;
-        EXPECT_TRUE(std::regex_match(name, parts, copyName)) << name;
-        contents[parts[1]].push_back(env.storage.read(name));
-    }
     using testing::ElementsAre;
-    EXPECT_THAT(contents["gp.hx"], ElementsAre("damaged save 3", "damaged save 4", "damaged save lone"));
-    EXPECT_THAT(contents["gp.hx.bk"], ElementsAre("damaged backup 2", "damaged backup 3", "damaged backup 4"));
+    EXPECT_THAT(copiesSetAside("gp.hx"), ElementsAre("damaged save 3", "damaged save 4", "damaged save lone"));
+    EXPECT_THAT(copiesSetAside("gp.hx.bk"), ElementsAre("damaged backup 2", "damaged backup 3", "damaged backup 4"));
+}
+
+// Copies kept by earlier versions, named by the time, go first, and the new copy stays whatever the calendar says.
+TEST_F(SaveTest, SetAsideCopiesArePrunedOldestFirstWhenTheClockIsSetBack) {
+    std::vector<std::string> expected = {"copy of an earlier version", "second copy of an earlier version"};
+    env.storage.write("gp.hx.unreadable-20240316-120000", expected[0]);
+    env.storage.write("gp.hx.unreadable-20240316-120000-2", expected[1]);
+    constexpr long long kDayMs = 86'400'000;
+    for (const char* round : {"1", "2", "3", "4"}) {
+        SCOPED_TRACE(round);
+        env.clock.setWallMs(hxLib::getTimeMilliSec() - kDayMs);
+        const std::string damaged = "damaged save " + std::string(round);
+        env.storage.write("gp.hx", damaged);
+        EXPECT_FALSE(restart());
+        ASSERT_TRUE(saveGeneration(1));
+        expected.push_back(damaged);
+        if (expected.size() > 3) expected.erase(expected.begin());
+        EXPECT_EQ(copiesSetAside("gp.hx"), expected);
+    }
+}
+
+// A damaged file that cannot be moved aside is copied aside; one that cannot be copied either is saved over.
+TEST_F(SaveTest, FileThatCannotBeMovedAsideIsCopiedAside) {
+    const std::pair<int, std::vector<std::string>> copiesByFailures[] = {{1, {"damaged 1"}}, {2, {"damaged 1"}}};
+    for (const auto& [failures, copies] : copiesByFailures) {
+        SCOPED_TRACE(failures);
+        const std::string damaged = "damaged " + std::to_string(failures);
+        env.storage.write("gp.hx", damaged);
+        fs::remove(pathOf("gp.hx.bk"));
+        EXPECT_FALSE(restart());
+        progress().userId = "player-1";
+        g_diskFault = {.callsToPass = 0, .failures = failures};  // The move, and then the copy's flush.
+        ASSERT_TRUE(saveGeneration(failures));
+        EXPECT_EQ(copiesSetAside("gp.hx"), copies);
+        EXPECT_EQ(env.storage.read("gp.hx.bk"), damaged);
+        EXPECT_EQ(loadGeneration(), failures);
+    }
+    EXPECT_THAT(env.log.errors(), testing::Contains(testing::HasSubstr("nor moved aside; the next save replaces it")));
 }
 
 // Swaps numbers for extreme ones. The text stays well formed, so that the values reach the rules.
