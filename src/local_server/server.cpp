@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "local_server/commands.h"
+#include "local_server/deadline_server.h"
 #include "local_server/pages.h"
 #include "local_server/storage.h"
 
@@ -19,10 +20,12 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxEventSize = 4096;
-/// Any program on the machine can connect. One that opens connections and then stalls holds a worker each until the
-/// time-out, so there are many workers and the time-out is short: the game's own requests are small, and sent at once.
+/// Any program on the machine can connect. One that opens connections and then stalls, or sends a byte now and then,
+/// holds a worker each until the time-out or the deadline, so there are many workers and both are short: the game's
+/// own requests are small, and sent at once. The largest, a cloud save, takes milliseconds here.
 constexpr std::size_t kWorkers = 128;
 constexpr std::chrono::seconds kStallTimeout{2};
+constexpr std::chrono::seconds kRequestDeadline{5};
 
 enum HttpStatus : int { kBadRequest = 400, kForbidden = 403, kTooLarge = 413, kUnavailable = 503 };
 
@@ -156,7 +159,7 @@ private:
     Config m_config;
     std::mutex m_mutex;
     Storage m_storage;
-    httplib::Server m_http;
+    DeadlineServer m_http{kRequestDeadline};
     std::thread m_thread;
     std::atomic<bool> m_loopEnded = false;
     int m_port = 0;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "local_server/database.h"
 #include "local_server/protocol.h"
@@ -45,10 +46,33 @@ protected:
     }
 
     httplib::Result post(const char* path, const std::string& body) {
-        return httplib::Client(server->url()).Post(path, body, kForm);
+        httplib::Client client(server->url());
+        client.set_read_timeout(replyTimeout);
+        return client.Post(path, body, kForm);
     }
 
     int port() const { return std::stoi(server->url().substr(server->url().rfind(':') + 1)); }
+
+    /// Connections made by hand, which send what a test makes them send.
+    struct Sockets : std::vector<int> {
+        ~Sockets() {
+            for (const int socket : *this) {
+                close(socket);
+            }
+        }
+    };
+
+    void connectRaw(Sockets& sockets, int count) const {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port()));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            sockets.push_back(socket);
+        }
+    }
 
     /// The "params" of the reply's first record; null for an empty reply.
     Value send(int command, const Object& params = {}, const std::string& user = "ann") {
@@ -80,6 +104,7 @@ protected:
     std::atomic<long long> now = 1'457'222'370;  // 2016-03-05 23:59:30 UTC
     std::atomic<int> errorCount = 0;
     Value lastReply;
+    std::chrono::seconds replyTimeout{5};
     std::unique_ptr<local_server::Server> server;
 };
 
@@ -303,23 +328,11 @@ TEST_F(LocalServer, AnswersOnlyTheGameNotAWebPage) {
 TEST_F(LocalServer, StalledConnectionsNeitherHoldUpTheGameNorStayOpen) {
     // Each sends half of a request and then nothing, as a program that floods the port would.
     constexpr int kStalled = 64;
-    struct Sockets : std::vector<int> {
-        ~Sockets() {
-            for (const int socket : *this) {
-                close(socket);
-            }
-        }
-    } stalled;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port()));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    Sockets stalled;
+    ASSERT_NO_FATAL_FAILURE(connectRaw(stalled, kStalled));
     const std::string half = std::string("POST ") + kAccessPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
-    for (int i = 0; i < kStalled; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const int socket : stalled) {
         ASSERT_EQ(::send(socket, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
-        stalled.push_back(socket);
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -333,6 +346,38 @@ TEST_F(LocalServer, StalledConnectionsNeitherHoldUpTheGameNorStayOpen) {
     std::array<char, 64> answer{};
     recv(stalled.front(), answer.data(), answer.size() - 1, 0);
     EXPECT_THAT(answer.data(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 400 ")));
+}
+
+TEST_F(LocalServer, TricklingClientsLoseTheirWorkerWithinSecondsAndTheGameIsAnswered) {
+    // More of them than there are workers, each sending its request a byte at a time, never so slowly that one read
+    // would time out.
+    constexpr int kTricklers = 160;
+    constexpr auto kPause = std::chrono::milliseconds(500);
+    constexpr auto kGiveUp = std::chrono::seconds(12);
+    Sockets tricklers;
+    ASSERT_NO_FATAL_FAILURE(connectRaw(tricklers, kTricklers));
+    const std::string head = std::string("POST ") + kAccessPath +
+                             " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port()) + "\r\nX-Padding: ";
+
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<bool> answered = false;
+    std::thread trickle([&] {
+        for (std::size_t i = 0; !answered && std::chrono::steady_clock::now() - start < kGiveUp; ++i) {
+            const char byte = i < head.size() ? head[i] : 'x';
+            for (const int socket : tricklers) {
+                ::send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(kPause);
+        }
+    });
+
+    replyTimeout = std::chrono::seconds(10);
+    const Value time = send(NET_CMD_SERVER_INFO, {}, "");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    answered = true;
+    trickle.join();
+    EXPECT_EQ(time["server_cmd"].asInt(), 2001);
+    EXPECT_LT(waited, std::chrono::seconds(8));
 }
 
 }  // namespace
