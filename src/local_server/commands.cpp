@@ -1,6 +1,7 @@
 #include "local_server/commands.h"
 
 #include <charconv>
+#include <limits>
 
 namespace local_server {
 
@@ -43,6 +44,14 @@ std::optional<long long> decimalParameter(const json::Value& value) {
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (!value.isString() || error != std::errc() || stop != end) return std::nullopt;
     return number;
+}
+
+std::optional<int> intParameter(const json::Value& value) {
+    const long long number = value.asLongLong();
+    if (!value.isInt() || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
 }
 
 }  // namespace local_server

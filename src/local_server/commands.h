@@ -24,6 +24,8 @@ Reply answer(Command command, const Exchange& exchange);
 Reply badParameters();
 /// A 64-bit number as the game sends one, in decimal text; nothing for any other value, or one beyond 64 bits.
 std::optional<long long> decimalParameter(const json::Value& value);
+/// A count as the game sends one, a whole JSON number; nothing for any other value, or one beyond an int.
+std::optional<int> intParameter(const json::Value& value);
 
 namespace players {
 /// True when the player is new.

@@ -84,8 +84,8 @@ Reply start(const Exchange& exchange) {
 
 Reply finish(const Exchange& exchange) {
     const json::Value& params = exchange.params;
-    const int kills = params["killed_npc"].asInt(-1);
-    if (!namesOurDungeon(params) || !params["is_win"].isInt() || kills < 0) return badParameters();
+    const std::optional<int> kills = intParameter(params["killed_npc"]);
+    if (!namesOurDungeon(params) || !params["is_win"].isInt() || !kills || *kills < 0) return badParameters();
 
     // Only an open run counts, so a repeated result changes nothing. It is still answered: the game waits for that.
     Standing standing = load(exchange);
@@ -93,7 +93,7 @@ Reply finish(const Exchange& exchange) {
         standing.runStartedAt = kNoRun;
         if (params["is_win"].asInt() == 1) ++standing.level;
         store(exchange, standing);
-        rankings::submitDungeonScore(exchange, kills);
+        rankings::submitDungeonScore(exchange, *kills);
     }
     return report(Record::DungeonResult, exchange, standing);
 }

@@ -140,8 +140,9 @@ Reply setNickname(const Exchange& exchange) {
 }
 
 Reply completeTutorial(const Exchange& exchange) {
+    // The game's steps are single bits, all of them positive. A negative number would mark every step above its own.
     const std::optional<long long> bits = decimalParameter(exchange.params["tutorial"]);
-    if (!bits || *bits == 0) return badParameters();
+    if (!bits || *bits <= 0) return badParameters();
     exchange.db.run("UPDATE players SET tutorial = tutorial | ? WHERE user_id = ?", {*bits, exchange.userId});
     return {};
 }

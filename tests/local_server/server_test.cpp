@@ -91,7 +91,7 @@ protected:
         return {{"login_type", 0}, {"login_id", id}, {"save_game_data", platform::base64Encode(save)}};
     }
 
-    Value finishDungeon(int won, int kills) {
+    Value finishDungeon(int won, const Value& kills) {
         Object result = kDungeon;
         result["is_win"] = won;
         result["killed_npc"] = kills;
@@ -218,6 +218,10 @@ TEST_F(LocalServer, RunsItsDungeonOnceADayAndShrugsOffRepeats) {
                   R"({"dungeon_index":4,"play_count":1,"progress_level":1,"score":0,"server_cmd":2006,)"
                   R"("stage_index":10004})");
     }
+    // A count that is not a whole number within an int is refused, and leaves the run open.
+    for (const Value& kills : {Value(1e30), Value(2'147'483'648LL), Value(-1), Value(40.5), Value(40.0), Value("40")}) {
+        EXPECT_EQ(finishDungeon(1, kills)["error_code"].asInt(), 10000) << json::Serialize(kills);
+    }
     EXPECT_EQ(finishDungeon(1, 40)["progress_level"].asInt(), 2);
     EXPECT_EQ(finishDungeon(1, 99)["progress_level"].asInt(), 2);
     EXPECT_EQ(send(NET_CMD_START_DUNGEON, kDungeon)["error_code"].asInt(), 10003);
@@ -289,6 +293,7 @@ TEST_F(LocalServer, RefusesNumbersBeyond64BitsAndRequestsWithoutAPlayer) {
         {NET_CMD_RANKING_SCORE, {{"ranking_data_list", Array{4, "12abc"}}}},
         {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", "99999999999999999999"}}},
         {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", "8192x"}}},
+        {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", "-8192"}}},
         {NET_CMD_COMPLETE_TUTORIAL, {{"tutorial", 8192}}},
     };
     for (const auto& [command, params] : cases) {
