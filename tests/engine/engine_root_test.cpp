@@ -2,6 +2,7 @@
 #include "engine/lib.h"
 #include "engine/settings.h"
 #include "platform/base/clock.h"
+#include "platform/base/seed.h"
 #include "support/engine_test.h"
 #include "support/fake_java_root.h"
 
@@ -32,15 +33,16 @@ TEST_F(EngineRootTest, ADestroyedBoxListenerIsForgotten) {
     EXPECT_EQ(root.getUservalue("qmb:1"), nullptr);
 }
 
+std::vector<int> firstDraws() {
+    std::vector<int> draws;
+    for (int i = 0; i < 10; ++i) {
+        draws.push_back(hxLib::nextRandom(0, 1'000'000));
+    }
+    return draws;
+}
+
 TEST(EngineRootSeed, TheRootSeedsTheStreamWithTheWallClockSeconds) {
     const platform::ManualClock clock(1'710'504'000'500);
-    const auto firstDraws = [] {
-        std::vector<int> draws;
-        for (int i = 0; i < 10; ++i) {
-            draws.push_back(hxLib::nextRandom(0, 1'000'000));
-        }
-        return draws;
-    };
     std::vector<int> afterTheRoot;
     {
         hxLib::initRandomSeed(1);
@@ -49,6 +51,24 @@ TEST(EngineRootSeed, TheRootSeedsTheStreamWithTheWallClockSeconds) {
     }
     hxLib::initRandomSeed(1'710'504'000u);
     EXPECT_EQ(afterTheRoot, firstDraws());
+}
+
+TEST(EngineRootSeed, UnderFixedSeedsTheRootDrawsItsOwnSeedAndThenTheHelpersOne) {
+    std::vector<int> afterTheRoot;
+    std::uint32_t seedAfterTheRoot = 0;
+    {
+        const platform::FixedSeeds seeds(7);
+        const hxEngineRoot root;
+        afterTheRoot = firstDraws();
+        seedAfterTheRoot = platform::clockSeed();
+    }
+    const platform::FixedSeeds seeds(7);
+    const std::uint32_t rootsOwn = platform::clockSeed();
+    const std::uint32_t helpers = platform::clockSeed();
+    hxLib::initRandomSeed(helpers);
+    EXPECT_NE(rootsOwn, helpers);
+    EXPECT_EQ(afterTheRoot, firstDraws());
+    EXPECT_EQ(platform::clockSeed(), seedAfterTheRoot);
 }
 
 TEST_F(EngineRootTest, ScalesFollowTheWindow) {

@@ -57,12 +57,13 @@ TEST(FormatText, RefusesAFormatThatDoesNotFit) {
 }
 
 TEST(FormatText, CutsALongResultBetweenCharacters) {
+    // Longer than the largest buffer, so that every cut falls inside a run of three-byte characters.
     std::string hangul;
-    while (hangul.size() < 4 * kMaxFormattedTextSize) {
+    while (hangul.size() < 2 * kLongFormattedTextSize) {
         hangul += "좀";
     }
     EXPECT_EQ(formatText("!%s", hangul), "!" + hangul.substr(0, (kMaxFormattedTextSize - 1) / 3 * 3));
-    for (const std::size_t limit : {std::size_t{1'023}, std::size_t{10'239}}) {
+    for (const std::size_t limit : {kMaxFormattedTextSize, kLongFormattedTextSize}) {
         EXPECT_EQ(formatTextWithin(limit, "!%s", hangul), "!" + hangul.substr(0, (limit - 1) / 3 * 3)) << limit;
     }
 }

@@ -61,6 +61,23 @@ TEST_F(ShopTest, SoulPackLimitsApplyToTheSumOfQuestsAndRegion) {
     }
 }
 
+TEST_F(ShopTest, SoulPackOfAnIncomeBeyondSixtyFourBitsIsTheLimitOnItsSide) {
+    // Quests 3 and 4 grow a millionfold a level, beyond 64 bits either way by level 5. Regions 2 and 4 add 7,000
+    // souls and take 1,400 away; neither the product nor the sum may wrap round to the other side.
+    const struct {
+        int quest, region;
+        long long soul;
+    } cases[] = {{2, 2, 50'000'000}, {3, 2, 2'500}, {3, 4, 2'500}};
+    for (const auto& [quest, region, soul] : cases) {
+        for (hxQuestUpgradeData& each : progress().questUpgradeData)
+            each.isOpened = false;
+        progress().questUpgradeData[quest].isOpened = true;
+        progress().questUpgradeData[quest].level = 5;
+        progress().currentRegion = region;
+        EXPECT_EQ(getBaseBuySoulSize(), soul) << "quest " << quest + 1 << " in " << region;
+    }
+}
+
 TEST_F(ShopTest, HeartPacksComeWithTheirBonusItems) {
     EXPECT_THAT(grant(2), ElementsAre(hxBonusData::makeAsset(Asset::Heart, 80), Field(&hxBonusData::grade, 3),
                                       hxBonusData::makeItem(kBoots, 4), hxBonusData::makeItem(kBoots, 4)));
