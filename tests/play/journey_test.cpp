@@ -8,6 +8,7 @@
 #include "data/string_manager.h"
 #include "desktop/message_boxes.h"
 #include "engine/logger.h"
+#include "engine/sprites/gx_sprite.h"
 #include "flow/game.h"
 #include "flow/game_result.h"
 #include "flow/layer_conquer_success.h"
@@ -110,6 +111,15 @@ TEST_F(Journey, EveryWayOfLeavingKeepsWhatWasJustBought) {
         waitForStage();
         EXPECT_EQ(progress().mainUpgradeData[0].getLevel(), level);
     }
+}
+
+TEST_F(Journey, AWindowTooSmallForOneLogoStripStillGetsStripsOneWide) {
+    windowSize = {8, 12};  // At this scale a strip would be less than one point wide.
+    launch();
+    std::vector<float> strips;
+    for (const hxGxSprite* strip : GameDriver::findAll<hxGxSprite>())
+        strips.push_back(strip->getPositionX());
+    EXPECT_THAT(strips, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST_F(Journey, LeavingDuringTheLoadingSavesNothingOverThePlayersProgress) {
