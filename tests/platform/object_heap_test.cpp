@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -36,8 +37,9 @@ TEST(ObjectHeap, BlocksOfOneSizeLieSideBySideAndAGivenBlockIsTheNextTaken) {
     void* other = takeObjectBlock(56);
     EXPECT_NE(other, first);
     EXPECT_NE(other, second);
-    for (void* block : {first, second, third})
-        giveObjectBlock(block, 40);
+    giveObjectBlock(first, 48);
+    giveObjectBlock(second, 34);
+    giveObjectBlock(third, 33);
     giveObjectBlock(other, 56);
 }
 
@@ -78,4 +80,28 @@ TEST(ObjectHeap, AContainerKeepsItsEntriesAsItGrows) {
     ASSERT_EQ(values.size(), 2000u);
     EXPECT_EQ(values.front(), 1000);
     EXPECT_EQ(values.back(), 2999);
+}
+
+TEST(ObjectHeapDeathTest, ABlockGivenBackWrongStopsTheProgram) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only builds with assertions check the blocks";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Through both doors: the objects' own, and the one that counted objects and containers take in every build.
+    EXPECT_DEATH(giveObjectBlock(takeObjectBlock(40), 48), "a block taken with 40 bytes is given back with 48\n");
+    EXPECT_DEATH(giveObjectBlock(takeObjectBlock(5000), 4096), "a block taken with 5000 bytes is given back with 4096");
+    EXPECT_DEATH(deleteObjectMemory(newObjectMemory(24), 16), "a block taken with 24 bytes is given back with 16");
+    EXPECT_DEATH(
+        {
+            void* block = newObjectMemory(40);
+            deleteObjectMemory(block, 40);
+            deleteObjectMemory(block, 40);
+        },
+        "a block is given back that is not out");
+    EXPECT_DEATH(
+        {
+            void* block = newObjectMemory(40);
+            std::thread([block] { deleteObjectMemory(block, 40); }).join();
+        },
+        "a block is given back off the main thread");
 }

@@ -1,9 +1,13 @@
 #include "platform/base/object_heap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -47,9 +51,60 @@ std::byte* mapRegion() {
     return region;
 }
 
-}  // namespace
+// The address checker watches only the general heap's blocks, so its builds keep the objects there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kObjectsOnTheirOwnHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kObjectsOnTheirOwnHeap = false;
+#else
+constexpr bool kObjectsOnTheirOwnHeap = true;
+#endif
+#else
+constexpr bool kObjectsOnTheirOwnHeap = true;
+#endif
 
-void* takeObjectBlock(std::size_t bytes) {
+#ifndef NDEBUG
+// Builds with assertions keep the size of every block that is out, on whichever heap, and stop the program at the
+// first block that comes back with another size or on another thread: on the objects' heap it would join the wrong
+// run, or race with the main thread for the same one.
+std::unordered_map<const void*, std::size_t>& blocksOut() {
+    static auto* sizes = new std::unordered_map<const void*, std::size_t>;  // never destroyed, like the runs
+    return *sizes;
+}
+
+[[noreturn]] void stop(const char* message) {
+    std::fputs(message, stderr);
+    std::abort();
+}
+
+void checkMainThread(const char* message) {
+    static thread_local const bool onMainThread = gettid() == getpid();
+    if (!onMainThread) stop(message);
+}
+
+void noteTaken(const void* block, std::size_t bytes) {
+    checkMainThread("objects' heap: a block is taken off the main thread\n");
+    blocksOut()[block] = bytes;
+}
+
+void noteGiven(const void* block, std::size_t bytes) noexcept {
+    checkMainThread("objects' heap: a block is given back off the main thread\n");
+    const auto found = blocksOut().find(block);
+    if (found == blocksOut().end()) stop("objects' heap: a block is given back that is not out\n");
+    if (found->second != bytes) {
+        std::fprintf(stderr, "objects' heap: a block taken with %zu bytes is given back with %zu\n", found->second,
+                     bytes);
+        std::abort();
+    }
+    blocksOut().erase(found);
+}
+#else
+void noteTaken(const void*, std::size_t) {}
+void noteGiven(const void*, std::size_t) noexcept {}
+#endif
+
+void* takeFromRuns(std::size_t bytes) {
     if (bytes == 0 || bytes > kLargestRun) return ::operator new(bytes);
     Runs& shared = runs();
     const std::size_t run = runOf(bytes);
@@ -66,8 +121,7 @@ void* takeObjectBlock(std::size_t bytes) {
     return std::exchange(shared.next, shared.next + rounded);
 }
 
-void giveObjectBlock(void* block, std::size_t bytes) noexcept {
-    if (!block) return;
+void giveToRuns(void* block, std::size_t bytes) noexcept {
     if (bytes == 0 || bytes > kLargestRun) {
         ::operator delete(block);
         return;
@@ -75,6 +129,36 @@ void giveObjectBlock(void* block, std::size_t bytes) noexcept {
     Runs& shared = runs();
     const std::size_t run = runOf(bytes);
     shared.free[run] = new (block) FreeBlock{shared.free[run]};
+}
+
+}  // namespace
+
+void* takeObjectBlock(std::size_t bytes) {
+    void* block = takeFromRuns(bytes);
+    noteTaken(block, bytes);
+    return block;
+}
+
+void giveObjectBlock(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    noteGiven(block, bytes);
+    giveToRuns(block, bytes);
+}
+
+void* newObjectMemory(std::size_t bytes) {
+    if constexpr (kObjectsOnTheirOwnHeap) return takeObjectBlock(bytes);
+    void* block = ::operator new(bytes);
+    noteTaken(block, bytes);
+    return block;
+}
+
+void deleteObjectMemory(void* block, std::size_t bytes) noexcept {
+    if constexpr (kObjectsOnTheirOwnHeap) {
+        giveObjectBlock(block, bytes);
+    } else if (block) {
+        noteGiven(block, bytes);
+        ::operator delete(block);
+    }
 }
 
 }  // namespace platform

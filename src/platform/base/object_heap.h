@@ -15,29 +15,11 @@ void* takeObjectBlock(std::size_t bytes);
 /// Takes back a block from `takeObjectBlock`, with the size it was asked for.
 void giveObjectBlock(void* block, std::size_t bytes) noexcept;
 
-// The address checker watches only the general heap's blocks, so its builds keep the objects there.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kObjectsOnTheirOwnHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kObjectsOnTheirOwnHeap = false;
-#else
-inline constexpr bool kObjectsOnTheirOwnHeap = true;
-#endif
-#else
-inline constexpr bool kObjectsOnTheirOwnHeap = true;
-#endif
-
-inline void* newObjectMemory(std::size_t bytes) {
-    return kObjectsOnTheirOwnHeap ? takeObjectBlock(bytes) : ::operator new(bytes);
-}
-
-inline void deleteObjectMemory(void* block, std::size_t bytes) noexcept {
-    if constexpr (kObjectsOnTheirOwnHeap)
-        giveObjectBlock(block, bytes);
-    else
-        ::operator delete(block);
-}
+/// The memory of a counted object or of an objects' container: a block of the objects' heap, or, in the address
+/// checker's builds, of the general heap, which it watches. Builds with assertions stop the program when a block is
+/// given back with another size than it was taken with, or off the main thread.
+void* newObjectMemory(std::size_t bytes);
+void deleteObjectMemory(void* block, std::size_t bytes) noexcept;
 
 /// The allocator of a container that a frame walks with the objects, such as a node's children.
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -24,6 +25,14 @@ public:
     // Counted objects live together, apart from the general heap.
     static void* operator new(std::size_t bytes) { return newObjectMemory(bytes); }
     static void operator delete(void* object, std::size_t bytes) noexcept { deleteObjectMemory(object, bytes); }
+    // A counted type aligned beyond the heap's blocks comes here, and is refused where it is made.
+    template <class Alignment>
+    requires std::same_as<Alignment, std::align_val_t>
+    static void* operator new(std::size_t bytes, Alignment) {
+        static_assert(sizeof(Alignment) == 0,
+                      "a counted object aligns no further than the objects' heap, which aligns to 16 bytes");
+        return newObjectMemory(bytes);
+    }
 
 private:
     int m_references = 1;

@@ -1,0 +1,15 @@
+# Compiles SOURCE with the alignments in FITS, which must pass, and in REFUSED, which must fail with MESSAGE.
+cmake_minimum_required(VERSION 3.25)
+foreach(alignment IN LISTS FITS REFUSED)
+    execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${INCLUDE} -DALIGNMENT=${alignment} ${SOURCE}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(alignment IN_LIST FITS AND NOT status EQUAL 0)
+        message(FATAL_ERROR "alignment ${alignment} should compile:\n${output}")
+    endif()
+    if(alignment IN_LIST REFUSED)
+        string(FIND "${output}" "${MESSAGE}" found)
+        if(status EQUAL 0 OR found EQUAL -1)
+            message(FATAL_ERROR "alignment ${alignment} should fail with \"${MESSAGE}\":\n${output}")
+        endif()
+    endif()
+endforeach()
