@@ -101,6 +101,24 @@ TEST_F(ShopPage, AVideoPaysOnlyWhenWatchedAndCoolsDownEitherWay) {
     }
 }
 
+TEST_F(ShopPage, TheCountdownComesBackWithATagThatTheWalletRebuilt) {
+    constexpr int kBoard = 3;
+    startPlaying();
+    row(203).param3 = "60;0";
+    progress().setViewAd(203);
+    openShop(ShopTab::Videos);
+    ASSERT_TRUE(board(kBoard).costTag->isVisible());
+
+    // A wallet in debt cannot pay even nothing, so the video's tag is made again in the colour of a price too high.
+    progress().asset.setValue(Asset::Soul, -1);
+    game->step();
+    game->run(1.1f);
+    const Label* countdown = board(kBoard).extraLabel;
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->getParent(), board(kBoard).costTag);
+    EXPECT_THAT(countdown->getText(), testing::AnyOf(getSmallTimeString(58), getSmallTimeString(59)));
+}
+
 TEST_F(ShopPage, WithoutAVideoTheGoodsAreFree) {
     startPlaying();
     Java_com_hx_vemo_vemoJNI_nativeSetAdmobManager(jni::nativeEnv(), nullptr, nullptr);

@@ -168,6 +168,8 @@ void hxWindowManageShopList::updateCountdown(int board) {
     }
     data.costTag->setVisible(true);
     if (!data.isShownDisabled) updateBoard(board);
+    // The tag is also made again when the wallet turns, and its label goes with it.
+    if (!data.extraLabel) addCountdown(board);
     data.extraLabel->setText(getSmallTimeString(remaining));
 }
 
