@@ -1,5 +1,7 @@
 #include "engine/tiny_xml_system.h"
 
+#include <algorithm>
+
 #include "engine/file.h"
 #include "engine/logger.h"
 #include "engine/string_helper.h"
@@ -42,7 +44,15 @@ bool hxTinyXmlSystem::loadFromData(const std::string& name, const char* data, lo
 }
 
 bool hxTinyXmlSystem::LoadFile_android(const std::string& name, bool fromAssets) {
-    const std::string text = (fromAssets ? hxFile::getAssetData(name) : hxFile::getFileData(name)).value_or("");
+    if (!fromAssets) {
+        const std::string text = hxFile::getFileData(name).value_or("");
+        return LoadFileFromData(name, text.data(), static_cast<long>(text.size()));
+    }
+    // An asset is as long as the reader says. Past its first zero byte the reader's copy holds only zeros, and so
+    // does this one, up to that length.
+    int size = 0;
+    std::string text = hxFile::getAssetData(name, size).value_or("");
+    text.resize(std::max(size, 0));
     return LoadFileFromData(name, text.data(), static_cast<long>(text.size()));
 }
 

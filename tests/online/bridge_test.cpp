@@ -4,6 +4,7 @@
 
 #include "engine/engine_root.h"
 #include "engine/file.h"
+#include "engine/tiny_xml_system.h"
 #include "online/analytics.h"
 #include "online/jni/android_file.h"
 #include "online/jni/kel_root.h"
@@ -104,6 +105,28 @@ TEST_F(Bridge, AssetsArriveAsTexts) {
     int size = 0;
     EXPECT_EQ(hxFile::getResourceFileData("binary", size), "ab");
     EXPECT_EQ(size, 40);
+}
+
+TEST_F(Bridge, AnXmlAssetIsAsLongAsTheReaderSays) {
+    Service reader(Java_com_hx_vemo_vemoJNI_nativeSetAndroidFile);
+    const string list = "<a/><b/>";
+    int size = 0;
+    reader.define("getFileData",
+                  [&](string /*name*/) -> jni::Bytes { return std::vector<char>(list.begin(), list.end()); });
+    reader.define("getFileSize", [&] { return size; });
+    reader.enrol();
+
+    // A size past the end of the text reads only zeros there.
+    for (const auto& [reported, hasSecond] : {std::pair{4, false}, {8, true}, {40, true}}) {
+        size = reported;
+        hxTinyXmlSystem xml;
+        ASSERT_TRUE(xml.loadFile("list.xml", true)) << reported;
+        EXPECT_TRUE(xml.getFirstChildElement("a"));
+        EXPECT_EQ(xml.getFirstChildElement("b") != nullptr, hasSecond) << reported;
+    }
+    size = 0;
+    EXPECT_FALSE(hxTinyXmlSystem().loadFile("list.xml", true));
+    EXPECT_THAT(environment.log.errors(), ElementsAre("TiXml fail TIXML_ERROR_DOCUMENT_EMPTY"));
 }
 
 TEST_F(Bridge, ReadLineWalksATextToItsEnd) {
