@@ -9,7 +9,7 @@ log=$folder/log
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 fail() {
-    cat "$log"
+    [[ -f $log ]] && cat "$log"
     echo "click_through: $1" >&2
     exit 1
 }
@@ -33,6 +33,23 @@ try_to_buy() {
     sleep 0.3
     xdotool key Return # The store's box.
 }
+
+# no_sound_line OPTION...: what the console says of sound when there is no sound device, which the game plays without.
+no_sound_line() {
+    local said=$folder/no_sound
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=no-such-driver "$horde" --data-dir "$folder/quiet" --window 640x960 "$@" \
+        2>"$said" &
+    local quiet=$! deadline=$((SECONDS + 60))
+    until grep -q "without sound" "$said" || ((SECONDS >= deadline)); do sleep 0.3; done
+    kill -TERM $quiet
+    wait $quiet || true
+    grep "without sound" "$said"
+}
+
+[[ $(no_sound_line) == "[audio] running without sound: no sound device could be opened" ]] ||
+    fail "the line on the missing sound device changed"
+[[ $(no_sound_line --verbose) == *"opened: Audio target 'no-such-driver' not available" ]] ||
+    fail "--verbose did not give SDL's reason for the missing sound device"
 
 LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$horde" --data-dir "$folder/data" --window 640x960 --verbose 2>"$log" &
 game=$!

@@ -1,11 +1,14 @@
 #include "platform/audio/audio.h"
 
+#include <ebur128.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <thread>
 
 #include "platform/audio/limiter.h"
@@ -22,12 +25,13 @@ std::string littleEndian(std::uint32_t value, std::size_t size) {
     return {reinterpret_cast<const char*>(&value), size};
 }
 
-// 8-bit mono at 8 kHz.
-std::string wave(const std::string& samples) {
+// Mono, 8-bit at 8 kHz or 16-bit at the mixer's own rate.
+std::string wave(const std::string& samples, std::uint32_t rate = 8000, std::uint32_t bytesPerSample = 1) {
     const auto size = static_cast<std::uint32_t>(samples.size());
     return "RIFF" + littleEndian(36 + size, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
-           littleEndian(1, 2) + littleEndian(8000, 4) + littleEndian(8000, 4) + littleEndian(1, 2) +
-           littleEndian(8, 2) + "data" + littleEndian(size, 4) + samples;
+           littleEndian(1, 2) + littleEndian(rate, 4) + littleEndian(rate * bytesPerSample, 4) +
+           littleEndian(bytesPerSample, 2) + littleEndian(bytesPerSample * 8, 2) + "data" + littleEndian(size, 4) +
+           samples;
 }
 
 std::string silentWave(std::uint32_t milliseconds) {
@@ -40,6 +44,34 @@ std::string squareWave(std::uint32_t milliseconds) {
     for (std::uint32_t i = 0; i < milliseconds * 8; ++i)
         samples += i / 40 % 2 ? '\x00' : '\xff';
     return wave(samples);
+}
+
+// At full scale, a quarter of the mixer's rate, and an eighth of a turn late: its samples come to only 71% of its
+// crests, which fall half-way between them.
+std::string toneBetweenSamples(std::uint32_t milliseconds) {
+    constexpr std::uint32_t kRate = 44100;
+    constexpr double kFullScale = 32767;
+    std::string samples;
+    for (std::uint32_t i = 0; i < milliseconds * kRate / 1000; ++i) {
+        const double value = kFullScale * std::sin(std::numbers::pi / 2 * i + std::numbers::pi / 4);
+        samples += littleEndian(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value))), 2);
+    }
+    return wave(samples, kRate, 2);
+}
+
+// In decibels of full scale, as a meter reads it between the samples, of interleaved stereo at 44.1 kHz.
+double truePeak(const std::vector<float>& samples) {
+    constexpr unsigned kChannels = 2;
+    ebur128_state* meter = ebur128_init(kChannels, 44100, EBUR128_MODE_TRUE_PEAK);
+    ebur128_add_frames_float(meter, samples.data(), samples.size() / kChannels);
+    double peak = 0;
+    for (unsigned channel = 0; channel < kChannels; ++channel) {
+        double channelPeak = 0;
+        ebur128_true_peak(meter, channel, &channelPeak);
+        peak = std::max(peak, channelPeak);
+    }
+    ebur128_destroy(&meter);
+    return 20 * std::log10(peak);
 }
 
 class AudioTest : public testing::Test {
@@ -69,20 +101,34 @@ TEST_F(AudioTest, RunsSilentWithoutADevice) {
     EXPECT_EQ(audio.getPlayingEffectCount(), 0);
 }
 
-// A machine without a sound card hears of it once, from the game, and not from the libraries it tried.
+// A machine without a sound card hears of it once, from the game, and not from the libraries it tried. One that
+// asks for every note hears SDL's reason as well.
 TEST_F(AudioTest, SaysOnceThatThereIsNoSound) {
-    for (const char* driver : {"no-such-driver", "alsa"}) {
-        const CapturedLog quiet;
-        testing::internal::CaptureStderr();
-        const bool isOpen = openWith(driver);
-        const std::string printed = testing::internal::GetCapturedStderr();
-        audio.close();
-        if (isOpen) continue;  // This machine has a card after all.
-        EXPECT_EQ(printed, "") << driver;
-        EXPECT_EQ(quiet.lines(),
-                  std::vector<std::string>{"audio: running without sound: no sound device could be opened"})
-            << driver;
+    const std::string noSound = "audio: running without sound: no sound device could be opened";
+    const struct {
+        const char* driver;
+        std::string reason;  // Any at all where empty.
+    } kDrivers[] = {{"no-such-driver", "Audio target 'no-such-driver' not available"}, {"alsa", ""}};
+    for (const bool isVerbose : {false, true}) {
+        setLogThreshold(isVerbose ? LogPriority::Info : LogPriority::Warning);
+        for (const auto& [driver, reason] : kDrivers) {
+            const CapturedLog quiet;
+            testing::internal::CaptureStderr();
+            const bool isOpen = openWith(driver);
+            const std::string printed = testing::internal::GetCapturedStderr();
+            audio.close();
+            if (isOpen) continue;  // This machine has a card after all.
+            EXPECT_EQ(printed, "") << driver;
+            if (!isVerbose) {
+                EXPECT_THAT(quiet.lines(), testing::ElementsAre(noSound)) << driver;
+            } else if (!reason.empty()) {
+                EXPECT_THAT(quiet.lines(), testing::ElementsAre(noSound + ": " + reason));
+            } else {
+                EXPECT_THAT(quiet.lines(), testing::ElementsAre(testing::MatchesRegex(noSound + ": .+"))) << driver;
+            }
+        }
     }
+    setLogThreshold(LogPriority::Info);
 }
 
 TEST_F(AudioTest, KnowsWhetherMusicIsPlaying) {
@@ -132,26 +178,33 @@ TEST_F(AudioTest, EffectsOverlapAndAMissingOneIsReportedOnce) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
-// Twenty loud effects at once come out under full scale, and as loud as the limit allows.
+// Twenty loud effects at once come out under full scale, between the samples too, and as loud as the limit allows.
 TEST_F(AudioTest, ACrowdOfEffectsDoesNotClip) {
     constexpr int kCrowd = 20;
-    for (int i = 0; i < kCrowd; ++i)
-        folder.write("loud" + std::to_string(i) + ".wav", squareWave(300));
-    setenv("SDL_DISKAUDIOFILE", folder.pathOf("heard.raw").c_str(), 1);
-    ASSERT_TRUE(openWith("disk"));
-    for (int i = 0; i < kCrowd; ++i)
-        audio.playEffect("loud" + std::to_string(i) + ".wav");
-    std::this_thread::sleep_for(200ms);
-    audio.close();
-    unsetenv("SDL_DISKAUDIOFILE");
+    constexpr double kHighestTruePeak = -1;  // dBTP
+    const double ceiling = 20 * std::log10(Limiter::kCeiling);
+    const struct {
+        const char* name;
+        std::string wave;
+    } kEffects[] = {{"square", squareWave(300)}, {"tone", toneBetweenSamples(300)}};
+    for (const auto& effect : kEffects) {
+        for (int i = 0; i < kCrowd; ++i)
+            folder.write(effect.name + std::to_string(i) + ".wav", effect.wave);
+        setenv("SDL_DISKAUDIOFILE", folder.pathOf("heard.raw").c_str(), 1);
+        ASSERT_TRUE(openWith("disk"));
+        for (int i = 0; i < kCrowd; ++i)
+            audio.playEffect(effect.name + std::to_string(i) + ".wav");
+        std::this_thread::sleep_for(200ms);
+        audio.close();
+        unsetenv("SDL_DISKAUDIOFILE");
 
-    const std::string heard = folder.read("heard.raw");
-    std::vector<float> samples(heard.size() / sizeof(float));
-    std::memcpy(samples.data(), heard.data(), samples.size() * sizeof(float));
-    float peak = 0;
-    for (const float sample : samples)
-        peak = std::max(peak, std::abs(sample));
-    EXPECT_NEAR(peak, Limiter::kCeiling, 1e-5);
+        const std::string heard = folder.read("heard.raw");
+        std::vector<float> samples(heard.size() / sizeof(float));
+        std::memcpy(samples.data(), heard.data(), samples.size() * sizeof(float));
+        const double peak = truePeak(samples);
+        EXPECT_LE(peak, kHighestTruePeak) << effect.name;
+        EXPECT_GE(peak, ceiling - 0.5) << effect.name;
+    }
 }
 
 }  // namespace

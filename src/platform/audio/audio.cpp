@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -109,7 +110,10 @@ bool Audio::open() {
     muteSoundCardComplaints();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudio(kSampleRate, kFormat, kOutputChannels, kBufferSamples) != 0) {
-        writeLog(LogPriority::Warning, "audio", "running without sound: no sound device could be opened");
+        // SDL's own reason tells a developer which driver it tried, and why that failed.
+        std::string line = "running without sound: no sound device could be opened";
+        if (isLogged(LogPriority::Info)) line += std::string(": ") + SDL_GetError();
+        writeLog(LogPriority::Warning, "audio", line);
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

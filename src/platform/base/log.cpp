@@ -29,6 +29,11 @@ void setLogThreshold(LogPriority leastUrgent) {
     g_threshold = leastUrgent;
 }
 
+bool isLogged(LogPriority priority) {
+    const std::lock_guard lock(g_mutex);
+    return priority <= g_threshold;
+}
+
 LogSink setLogSink(LogSink sink) {
     const std::lock_guard lock(g_mutex);
     return std::exchange(g_sink, std::move(sink));
