@@ -1,5 +1,6 @@
-// What a player hears of an early battle: the game's own mixer, recorded by SDL's disk audio driver and measured as
-// loudness. The battle plays in real time, since the mixer keeps the pace of the wall clock.
+// What a player hears of two early battles, the first stage of a new player and one of a player who knows the game:
+// the game's own mixer, recorded by SDL's disk audio driver and measured as loudness. The battles play in real time,
+// since the mixer keeps the pace of the wall clock.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <ebur128.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -21,10 +23,12 @@
 #include "bench/scratch_folder.h"
 #include "driver/game_driver.h"
 #include "flow/bgm.h"
+#include "flow/tutorial_bits.h"
+#include "hud/layer_zombie_message.h"
 #include "hud/play_layout.h"
 #include "platform/audio/audio.h"
-#include "platform/audio/limiter.h"
 #include "platform/base/seed.h"
+#include "platform/widgets/menu_item.h"
 #include "progress/game_progress_data.h"
 #include "progress/save.h"
 
@@ -41,7 +45,10 @@ constexpr platform::Size kWindowSize{640, 960};
 constexpr platform::Vec2 kTapPoint{kWindowSize.width / 2.0f, kWindowSize.height - kSkyHeight / 2};
 constexpr long long kStartTimeMs = 1'710'504'000'000;
 constexpr long long kAllTutorials = 0x301FFF;
+constexpr long long kFirstLessons = TutorialBit::Welcome | TutorialBit::TapTheField | TutorialBit::Upgrades |
+                                    TutorialBit::Population | TutorialBit::OffYouGo;
 constexpr float kLongestWaitSeconds = 30;
+constexpr double kLongestLessonsSeconds = 180;
 constexpr const char* kTunes[] = {"bgm_0", "bgm_1"};
 
 constexpr double kTargetLufs = -23;
@@ -56,10 +63,10 @@ void require(bool isSo, const char* what) {
 }
 
 struct Loudness {
-    double integrated = 0;         // LUFS
-    double range = 0;              // LU
-    double truePeak = 0;           // dBTP
-    long long limitedSamples = 0;  // Those that the limiter held at its ceiling.
+    double integrated = 0;  // LUFS
+    double range = 0;       // LU
+    double truePeak = 0;    // dBTP
+    double samplePeak = 0;  // dBFS; under the true peak by what the samples miss of the crests between them.
 };
 
 Loudness measure(const Recording& samples) {
@@ -79,9 +86,8 @@ Loudness measure(const Recording& samples) {
         peak = std::max(peak, channelPeak);
     }
     loudness.truePeak = 20 * std::log10(peak);
-    constexpr float kRounding = 1e-5f;
-    loudness.limitedSamples = std::ranges::count_if(
-        samples, [](float sample) { return std::abs(sample) >= platform::Limiter::kCeiling - kRounding; });
+    const float samplePeak = std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); });
+    loudness.samplePeak = 20 * std::log10(std::abs(samplePeak));
     return loudness;
 }
 
@@ -125,26 +131,37 @@ private:
     std::filesystem::path m_file;
 };
 
-// A new player's first stage, with the lessons already learnt so that nothing stops the fight.
+bool hasLearntTheFirstLessons() {
+    return (playerRecord().tutorial & kFirstLessons) == kFirstLessons;
+}
+
+// A new player's first stage. One who knows the game has the lessons learnt already, so that nothing stops the fight.
 class EarlyBattle {
 public:
-    explicit EarlyBattle(const std::filesystem::path& dataFolder)
+    enum class Player { New, Taught };
+
+    EarlyBattle(const std::filesystem::path& dataFolder, Player player)
         : m_driver(m_clock, {dataFolder, HORDE_BUILD_DIR, kWindowSize}) {
         require(m_driver.runUntil([] { return !playerRecord().userId.empty(); }, kLongestWaitSeconds),
                 "no player was made");
-        playerRecord().tutorial |= kAllTutorials;
+        if (player == Player::Taught) playerRecord().tutorial |= kAllTutorials;
         require(m_driver.runUntil([this] { return m_driver.state() == "st_game"; }, kLongestWaitSeconds),
                 "the loading did not end");
     }
 
-    // Frame by frame at the pace of the wall clock, with a tap every half second.
-    void playInRealTime(double seconds) {
+    // Frame by frame at the pace of the wall clock, with a tap every half second: on the field, or on the OK of a
+    // lesson's bubble while one shows. Until the time is up or `isDone`.
+    void playInRealTime(
+        double seconds, const std::function<bool()>& isDone = [] { return false; }) {
         using Frame = std::chrono::duration<double, std::ratio<1, GameDriver::kFramesPerSecond>>;
         const auto start = std::chrono::steady_clock::now();
         const int frames = static_cast<int>(seconds * GameDriver::kFramesPerSecond);
-        for (int frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < frames && !isDone(); ++frame) {
             if (frame % kFramesBetweenTaps == 0) {
-                m_driver.tap(kTapPoint);
+                auto* bubble = GameDriver::find<hxLayerZombieMessage>();
+                const platform::MenuItem* ok =
+                    bubble ? GameDriver::findButton(hxLayerZombieMessage::kOkButtonId, bubble) : nullptr;
+                m_driver.tap(ok ? GameDriver::centreOf(*ok) : kTapPoint);
             } else {
                 m_driver.step();
             }
@@ -159,10 +176,15 @@ private:
     GameDriver m_driver;
 };
 
-// A new player each time, in a data folder of its own.
-Loudness recordBattle(const std::filesystem::path& folder) {
+// A new player each time, in a data folder of its own. The new one taps through the lessons first, which are not
+// measured.
+Loudness recordBattle(const std::filesystem::path& folder, EarlyBattle::Player player) {
     DiskRecorder recorder(folder / "battle.raw", false);
-    EarlyBattle battle(folder / "data");
+    EarlyBattle battle(folder / "data", player);
+    if (player == EarlyBattle::Player::New) {
+        battle.playInRealTime(kLongestLessonsSeconds, hasLearntTheFirstLessons);
+        require(hasLearntTheFirstLessons(), "the lessons did not end");
+    }
     battle.playInRealTime(kBattleSeconds);
     return measure(recorder.stop(kBattleSeconds));
 }
@@ -189,15 +211,25 @@ void noteLoudness(const std::string& what, const Loudness& loudness) {
 void measureSound(Scorecard& card) {
     const ScratchFolder folder;
 
-    const Loudness play = recordBattle(folder.path / "battle");
-    card.atMost("a minute of early battle, off -23 LUFS", std::abs(play.integrated - kTargetLufs), kToleranceLu, "LU");
-    card.atMost("a minute of early battle, true peak", play.truePeak, kHighestTruePeakDbtp, "dBTP");
-    noteLoudness("the battle", play);
-    Scorecard::note("the battle, samples held by the limiter", static_cast<double>(play.limitedSamples), "");
+    struct Battle {
+        const char* name;
+        EarlyBattle::Player player;
+        const char* folder;
+    };
+    constexpr Battle kBattles[] = {{"a new player's first minute after the lessons", EarlyBattle::Player::New, "new"},
+                                   {"a minute of early battle", EarlyBattle::Player::Taught, "battle"}};
+    for (const Battle& battle : kBattles) {
+        const Loudness play = recordBattle(folder.path / battle.folder, battle.player);
+        const std::string name = battle.name;
+        card.atMost(name + ", off -23 LUFS", std::abs(play.integrated - kTargetLufs), kToleranceLu, "LU");
+        card.atMost(name + ", true peak", play.truePeak, kHighestTruePeakDbtp, "dBTP");
+        noteLoudness(name, play);
+        Scorecard::note(name + ", sample peak", play.samplePeak, "dBFS");
+    }
 
     // The same battle with the music silent, which the game's own seed makes the same fight.
     const float musicVolume = std::exchange(BGM_VOLUME, 0.0f);
-    const Loudness effects = recordBattle(folder.path / "effects");
+    const Loudness effects = recordBattle(folder.path / "effects", EarlyBattle::Player::Taught);
     BGM_VOLUME = musicVolume;
     noteLoudness("the battle's effects alone", effects);
 

@@ -18,9 +18,11 @@ namespace {
 const std::string kSoundFolder = "sound/";
 
 // As heard: an effect of level 1 over its loudest moment, and a tune over its whole length. With the fights that an
-// early stage has and a tap every half second, they make -23 LUFS together, the effects well over the music.
-constexpr double kEffectLufs = -25;
-constexpr double kMusicLufs = -29.5;
+// early stage has and a tap every half second, they make -23 LUFS together, the effects well over the music. A
+// battle's loudness rises and falls by a little with the fight, a new player's first as much as a practised one's,
+// so the level is set for the middle of them and not for the loudest.
+constexpr double kEffectLufs = -24.5;
+constexpr double kMusicLufs = -29;
 // The mixer simply adds its voices, so no one sound comes near full scale, and a crowd has room.
 constexpr double kHighestTruePeak = -6;  // dBTP
 
